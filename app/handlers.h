@@ -1,0 +1,11 @@
+#pragma once
+// Handlers of the window's own pages: the Voltage page, the Help page's blink and the print
+// request of the printer picture and the two entry-panel captions.
+
+#include "app/window.h"
+
+namespace quorvel {
+
+void bindWindowHandlers(Window& w);
+
+}  // namespace quorvel

@@ -1,0 +1,102 @@
+#pragma once
+// The headless window: every control's live value, and the one place where a write by code
+// raises the written control's event.
+//
+// Flow of data: a person's action (through Form, or the Qt view through Form) raises one event;
+// its handler reads and writes controls here; four kinds of write (text of a text box or combo
+// box, value of a scroll bar or check box) run the written control's handler at once, nested,
+// before the write returns; the view then copies every control's value back into its widgets.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/control.h"
+
+namespace quorvel {
+
+// The live state of one control. Its design stays in `spec`.
+struct Control {
+    const ControlSpec* spec = nullptr;
+    std::string text;                // caption or text
+    int value = 0;                   // scroll bar, check box, tab control
+    double level = 0;                // progress bar, 0 to 100
+    int picture = 0;                 // image: bitmap resource id, 0 for none
+    int pictureLoads = 0;            // how often a picture was set
+    std::vector<ScopeLine> drawing;  // picture box: lines since the last clear
+    int clears = 0;                  // picture box: how often it was cleared
+};
+
+class Window {
+public:
+    using Handler = std::function<void()>;
+
+    explicit Window(const std::vector<ControlSpec>& design);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Binds the code that runs when `control` raises `event`. One handler per pair.
+    void on(std::string_view control, Event event, Handler handler);
+    bool handles(std::string_view control, Event event) const;
+
+    // Reads: what the control holds now, including what a nested handler just wrote.
+    const std::string& text(std::string_view control) const;
+    int value(std::string_view control) const;
+    double level(std::string_view control) const;
+    int picture(std::string_view control) const;
+
+    // Writes by code. setText of a text box or combo box raises change when the text differs
+    // and the control has a change handler; setValue of a scroll bar raises change, of a check
+    // box click, when the value differs. Every other write raises nothing.
+    void setText(std::string_view control, std::string_view text);
+    void setValue(std::string_view control, int value);
+    void setLevel(std::string_view progressBar, double level);
+    void setPicture(std::string_view image, int id);
+    void clearDrawing(std::string_view pictureBox);
+    void drawLine(std::string_view pictureBox, const ScopeLine& line);
+
+    // Runs the handler bound to (control, event), if any.
+    void raise(std::string_view control, Event event);
+
+    // The window's own print operation: counted here, carried out by whoever listens.
+    void requestPrint();
+    int printRequests() const { return printRequests_; }
+    void setPrintListener(std::function<void()> listener) { printListener_ = std::move(listener); }
+
+    Control& control(std::string_view name);
+    const Control& control(std::string_view name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    // Bumped on every change of any control's value; lets a view skip a refresh.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    struct HandlerKey {
+        const Control* control;
+        Event event;
+        bool operator==(const HandlerKey&) const = default;
+    };
+    struct HandlerKeyHash {
+        std::size_t operator()(const HandlerKey& k) const noexcept {
+            return std::hash<const void*>{}(k.control) * 31u + static_cast<std::size_t>(k.event);
+        }
+    };
+
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string, Control*, Hash, std::equal_to<>> byName_;
+    std::unordered_map<HandlerKey, Handler, HandlerKeyHash> handlers_;
+    std::function<void()> printListener_;
+    int printRequests_ = 0;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace quorvel

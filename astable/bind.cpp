@@ -1,0 +1,7 @@
+#include "astable/bind.h"
+
+namespace quorvel {
+
+void bindAstableHandlers(Window&) {}
+
+}  // namespace quorvel
