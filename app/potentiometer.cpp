@@ -1,0 +1,20 @@
+#include "app/potentiometer.h"
+
+#include <string>
+
+namespace quorvel {
+
+void formatShownResistance(Window& w, const PotControls& pot, double shownK) {
+    const ShownResistanceText shown = formatShownResistance(shownK);
+    w.setText(pot.unitLabel, shown.unit);
+    w.setText(pot.shownLabel, shown.text);
+    // The box takes the label's caption, so the two can never disagree.
+    const std::string caption = w.text(pot.shownLabel);
+    w.setText(pot.box, caption);
+}
+
+void showPotPicture(Window& w, std::string_view image, double potK) {
+    if (const auto id = potPictureFor(potK)) w.setPicture(image, *id);
+}
+
+}  // namespace quorvel

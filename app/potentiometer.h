@@ -1,0 +1,39 @@
+#pragma once
+// The controls of one potentiometer, and the two operations that write them.
+
+#include <string_view>
+
+#include "app/window.h"
+#include "model/potentiometer.h"
+
+namespace quorvel {
+
+// The controls that belong to one potentiometer, by their design names.
+struct PotControls {
+    std::string_view list;          // full-scale value list
+    std::string_view wiper;         // scroll bar
+    std::string_view picture;       // resistor picture
+    std::string_view box;           // resistance box
+    std::string_view unitLabel;     // "K" or "M"
+    std::string_view shownLabel;    // hidden: the last shown value, to put the box back
+    std::string_view warningLabel;  // minimum warning
+    std::string_view warningText;
+    double minimumK;  // least shown resistance, kilohms
+};
+
+inline constexpr PotControls kAstableRaPot{"Combo2",  "Slider1", "Image1",      "Text1", "Label16",
+                                           "Label14", "Label44", kRaMinWarning, 5};
+inline constexpr PotControls kAstableRbPot{"Combo3",  "Slider2", "Image2",      "Text2", "Label17",
+                                           "Label15", "Label45", kRbMinWarning, 3};
+inline constexpr PotControls kMonostableRPot{
+    "Combo4", "Slider3", "Image3", "Text3", "Label23", "Label22", "Label46", kRaMinWarning, 5};
+
+// Shows a shown resistance in kilohms: the unit label, then the hidden shown-text label, then
+// the box copied from it.
+void formatShownResistance(Window& w, const PotControls& pot, double shownK);
+
+// Shows the resistor picture of a pot value in `image`; any value outside the lists leaves the
+// image as it was.
+void showPotPicture(Window& w, std::string_view image, double potK);
+
+}  // namespace quorvel
