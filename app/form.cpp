@@ -16,7 +16,7 @@ std::invalid_argument refused(std::string_view name, const char* what) {
 }  // namespace
 
 Form::Form() : window_(designControls()) {
-    bindWindowHandlers(window_);
+    bindWindowHandlers(window_, VoltageRedesigns{});
     bindAstableHandlers(window_);
     bindMonostableHandlers(window_);
 }
@@ -50,7 +50,9 @@ void Form::pick(std::string_view name, std::string_view item) {
     const Control& c = expect(name, {ControlKind::ComboBox});
     bool listed = false;
     for (const std::string& it : c.spec->items) listed = listed || it == item;
-    if (!listed) throw std::invalid_argument(std::string(item) + " is not in the list of " + std::string(name));
+    if (!listed)
+        throw std::invalid_argument(std::string(item) + " is not in the list of " +
+                                    std::string(name));
     // A pick puts the item's text in place without a change event, then raises click.
     Control& live = window_.control(name);
     live.text.assign(item);
@@ -123,7 +125,9 @@ void Form::tick(std::string_view name) {
     window_.raise(name, Event::Tick);
 }
 
-std::string Form::text(std::string_view name) const { return window_.text(name); }
+std::string Form::text(std::string_view name) const {
+    return window_.text(name);
+}
 
 int Form::value(std::string_view name) const {
     return expect(name, {ControlKind::ScrollBar, ControlKind::CheckBox}).value;
@@ -145,9 +149,13 @@ std::vector<ScopeLine> Form::drawing(std::string_view name) const {
     return expect(name, {ControlKind::PictureBox}).drawing;
 }
 
-int Form::tab(std::string_view name) const { return expect(name, {ControlKind::TabControl}).value; }
+int Form::tab(std::string_view name) const {
+    return expect(name, {ControlKind::TabControl}).value;
+}
 
-int Form::printRequests() const { return window_.printRequests(); }
+int Form::printRequests() const {
+    return window_.printRequests();
+}
 
 std::vector<std::string> Form::controlNames() const {
     std::vector<std::string> names;

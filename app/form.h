@@ -28,7 +28,8 @@ public:
     void pick(std::string_view combo, std::string_view item);
     void scroll(std::string_view scrollBar, int value);  // thumb dragged to value
     void moveTo(std::string_view scrollBar, int value);  // arrow, track or end of drag
-    void click(std::string_view control);  // check box (toggles, then click), button, label, picture
+    void click(
+        std::string_view control);  // check box (toggles, then click), button, label, picture
     void press(std::string_view button);
     void release(std::string_view button);
     void selectTab(std::string_view tabControl, int tab);
@@ -47,6 +48,7 @@ public:
 
     // For the view: the live controls and a hook for carrying out a print request.
     const Window& window() const { return window_; }
+    Window& window() { return window_; }  // for fixtures that set up a state directly
     void setPrintListener(std::function<void()> listener);
 
 private:

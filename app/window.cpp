@@ -39,10 +39,18 @@ bool Window::handles(std::string_view name, Event event) const {
     return handlers_.count(HandlerKey{&control(name), event}) != 0;
 }
 
-const std::string& Window::text(std::string_view name) const { return control(name).text; }
-int Window::value(std::string_view name) const { return control(name).value; }
-double Window::level(std::string_view name) const { return control(name).level; }
-int Window::picture(std::string_view name) const { return control(name).picture; }
+const std::string& Window::text(std::string_view name) const {
+    return control(name).text;
+}
+int Window::value(std::string_view name) const {
+    return control(name).value;
+}
+double Window::level(std::string_view name) const {
+    return control(name).level;
+}
+int Window::picture(std::string_view name) const {
+    return control(name).picture;
+}
 
 void Window::raise(std::string_view name, Event event) {
     auto it = handlers_.find(HandlerKey{&control(name), event});
