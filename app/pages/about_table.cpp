@@ -1,0 +1,46 @@
+#include "app/pages/page_rows.h"
+#include "app/pages/pages.h"
+
+namespace quorvel::pages {
+
+namespace {
+
+constexpr const char* kPage = "Picture7";
+constexpr int kLineWidth = 6255;
+constexpr int kLineHeight = 240;
+
+// One centred line of the author's details, its top given from the top of the page.
+Row detail(const char* name, int top, const char* text, int lines = 1) {
+    Row row(name, Kind::Label, kPage, {120, top, kLineWidth, kLineHeight * lines});
+    row.text(text).centred().whiteOnPicture();
+    return row;
+}
+
+}  // namespace
+
+std::vector<ControlSpec> aboutControls() {
+    return {
+        Row(kPage, Kind::PictureBox, "SSTab1", {540, 180, 6615, 6030})
+            .tab(4)
+            .picture("circuit-board"),
+        // The same text as the window's caption.
+        Row("Label76", Kind::Label, kPage, {120, 240, kLineWidth, 735})
+            .text("Quorvel  (Version 4.1)")
+            .centred()
+            .whiteOnPicture()
+            .points(24),
+        detail("Label68", 1080, "Written by Alan Pennick"),
+        detail("Label72", 1440, "Halifax, West Yorkshire"),
+        detail("Label75", 1920, "Created: 14th February 1998"),
+        detail("Label77", 2280, "Last changed: 9th September 2001"),
+        detail("Label78", 2640, "www.quorvel.example"),
+        detail("Label79", 3000, "alan@quorvel.example"),
+        detail("Label80", 3240, "quorvel@mail.example"),
+        detail("Label81", 3840,
+               "Any comments or suggestions are most welcome, please send them by e-mail to "
+               "either address above.",
+               2),
+    };
+}
+
+}  // namespace quorvel::pages
