@@ -29,16 +29,17 @@ std::vector<ControlSpec> aboutControls() {
             .centred()
             .whiteOnPicture()
             .points(24),
-        detail("Label68", 1080, "Written by Alan Pennick"),
-        detail("Label72", 1440, "Halifax, West Yorkshire"),
-        detail("Label75", 1920, "Created: 14th February 1998"),
-        detail("Label77", 2280, "Last changed: 9th September 2001"),
-        detail("Label78", 2640, "www.quorvel.example"),
-        detail("Label79", 3000, "alan@quorvel.example"),
-        detail("Label80", 3240, "quorvel@mail.example"),
+        detail("Label68", 1080, "Written by the Quorvel team"),
+        detail("Label72", 1440, "A calculator for 555 timing circuits"),
+        detail("Label75", 1920, "First version: December 2026"),
+        detail("Label77", 2280, "Latest version: December 2026"),
+        // No web site and no e-mail: comments go through the project's issue tracker.
+        detail("Label78", 2640, ""),
+        detail("Label79", 3000, ""),
+        detail("Label80", 3240, ""),
         detail("Label81", 3840,
-               "Any comments or suggestions are most welcome, please send them by e-mail to "
-               "either address above.",
+               "Comments and suggestions are most welcome: please raise them on the project's "
+               "issue tracker.",
                2),
     };
 }

@@ -137,8 +137,12 @@ TEST_F(VoltagePage, HelpMarkBlinksFourTenthsOfEverySecond) {
     for (int t = 1; t <= 20; ++t) {
         f.tick("Timer3");
         seen += f.text("Label97") == "!" ? '!' : '.';
-        if (t == 2) EXPECT_EQ(f.text("Label98"), " 2");
-        if (t == 10) EXPECT_EQ(f.text("Label98"), " 0");
+        if (t == 2) {
+            EXPECT_EQ(f.text("Label98"), " 2");
+        }
+        if (t == 10) {
+            EXPECT_EQ(f.text("Label98"), " 0");
+        }
     }
     EXPECT_EQ(seen, ".....!!!!......!!!!.");
 }
