@@ -82,7 +82,9 @@ void addOutputs(std::vector<ControlSpec>& rows) {
             Row("Label3", Kind::Label, kPage, {4200, 1800, 735, 255}).text(" ON Time").right(),
             Row("Label51", Kind::Label, kPage, {5040, 1800, 615, 255}).text(" ").right(),
             Row("Label53", Kind::Label, kPage, {5760, 1800, 615, 255}).text(" "),
-            Row("Picture5", Kind::PictureBox, kPage, {4560, 2160, 1860, 600}).back(kBlack),
+            Row("Picture5", Kind::PictureBox, kPage, {4560, 2160, 1860, 600})
+                .back(kBlack)
+                .bordered(),
             Row("Label41", Kind::Label, kPage, {4045, 2880, 135, 255}).mark(),
             Row("Label4", Kind::Label, kPage, {4200, 2880, 750, 255}).text("OFF Time").right(),
             Row("Label52", Kind::Label, kPage, {5040, 2880, 615, 255}).text(" ").right(),

@@ -41,6 +41,10 @@ public:
         spec_.height = box.height;
     }
 
+    Row& bordered() {
+        spec_.border = true;
+        return *this;
+    }
     Row& tab(int page) {
         spec_.tab = page;
         return *this;
