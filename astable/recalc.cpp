@@ -1,0 +1,107 @@
+#include "astable/recalc.h"
+
+#include <string>
+
+#include "model/blink.h"
+#include "model/number_text.h"
+#include "model/potentiometer.h"
+
+namespace quorvel {
+
+namespace {
+
+// Two entry-panel message lines and the hold line.
+constexpr std::string_view kFrequencyMessage = "Label73";
+constexpr std::string_view kOnOffMessage = "Label69";
+constexpr std::string_view kHoldMessage = "Label27";
+
+double potValueOf(const Window& w, AstableSide side) {
+    return parsePotValue(w.text(astablePot(side).list));
+}
+
+double shownOf(const AstableReading& reading, AstableSide side) {
+    return side == AstableSide::Ra ? reading.shownRaK : reading.shownRbK;
+}
+
+AstableReading readPage(const Window& w) {
+    return readAstable(w, potValueOf(w, AstableSide::Ra), potValueOf(w, AstableSide::Rb));
+}
+
+}  // namespace
+
+const PotControls& astablePot(AstableSide side) {
+    return side == AstableSide::Ra ? kAstableRaPot : kAstableRbPot;
+}
+
+AstableReading readAstable(const Window& w, double potAK, double potBK) {
+    const int wiperA = w.value(kAstableRaPot.wiper);
+    const int wiperB = w.value(kAstableRbPot.wiper);
+    return {astableTimes(potAK, wiperA, potBK, wiperB, w.text("Combo1")),
+            shownResistance(potAK, wiperA), shownResistance(potBK, wiperB)};
+}
+
+void writeAstableTimes(Window& w, const AstableReading& reading) {
+    if (!meetsResistorMinimums(reading.shownRaK, reading.shownRbK)) {
+        w.setText("Label1", kNoMessage);
+        w.setText("Label2", kNoMessage);
+        return;
+    }
+    w.setText("Label1", formatNumber(reading.times.on));
+    w.setText("Label2", formatNumber(reading.times.off));
+}
+
+void writeAstableWarning(Window& w, AstableSide side, const AstableReading& reading) {
+    const PotControls& pot = astablePot(side);
+    const bool below = shownOf(reading, side) < pot.minimumK;
+    w.setText(pot.warningLabel, below ? pot.warningText : kNoMessage);
+}
+
+void recalculateAstable(Window& w, AstableSide side) {
+    const AstableReading reading = readPage(w);
+    writeAstableTimes(w, reading);
+    writeAstableWarning(w, side, reading);
+    // Unit, shown text and box last: the box is what a person types over next.
+    formatShownResistance(w, astablePot(side), shownOf(reading, side));
+}
+
+void onWiperMoved(Window& w, AstableSide side) {
+    w.setText(kFrequencyMessage, kNoMessage);
+    w.setText(kOnOffMessage, kNoMessage);
+    w.setText(kHoldMessage, kNoMessage);
+    recalculateAstable(w, side);
+}
+
+void onPotEdited(Window& w, AstableSide side) {
+    w.setText(kHoldMessage, kNoMessage);
+    showPotPicture(w, astablePot(side).picture, potValueOf(w, side));
+    recalculateAstable(w, side);
+}
+
+void onPotPicked(Window& w, AstableSide side) {
+    if (side == AstableSide::Ra) {
+        w.setText(kOnOffMessage, kNoMessage);
+        w.setText(kHoldMessage, kNoMessage);
+        w.setText(kFrequencyMessage, kNoMessage);
+    } else {
+        w.setText(kFrequencyMessage, kNoMessage);
+        w.setText(kOnOffMessage, kNoMessage);
+        w.setText(kHoldMessage, kNoMessage);
+    }
+    onPotEdited(w, side);
+}
+
+void onCapacitorEdited(Window& w) {
+    w.setText(kHoldMessage, kNoMessage);
+    writeAstableTimes(w, readPage(w));
+    // The hold rescales from the capacitor as of the last edit or pick.
+    const std::string capacitor = w.text("Combo1");
+    w.setText("Label26", capacitor);
+}
+
+void onHoldToggled(Window& w) {
+    w.setText(kFrequencyMessage, kNoMessage);
+    w.setText(kOnOffMessage, kNoMessage);
+    w.setText(kHoldMessage, kNoMessage);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,51 @@
+#pragma once
+// The Astable page's recalculation and the five handlers that run it or clear the page's
+// messages. Every other way of changing the circuit (typed resistances, designs, hold, smallest,
+// the supply) writes the capacitor list, a pot list or a wiper, and the cascade of that write
+// lands here.
+
+#include "app/potentiometer.h"
+#include "app/window.h"
+#include "astable/times.h"
+
+namespace quorvel {
+
+// The potentiometer whose control raised the event.
+enum class AstableSide { Ra, Rb };
+
+const PotControls& astablePot(AstableSide side);
+
+// What the page's inputs give: the raw times and both shown resistances in kilohms.
+struct AstableReading {
+    AstableTimes times;
+    double shownRaK = 0;
+    double shownRbK = 0;
+};
+
+// Computes from the given pot values in kilohms, both wipers and the capacitor text as the
+// controls hold them now.
+AstableReading readAstable(const Window& w, double potAK, double potBK);
+
+// Label1 and Label2: the raw times while both shown resistances meet their minimums, a blank
+// otherwise.
+void writeAstableTimes(Window& w, const AstableReading& reading);
+
+// The minimum warning of one side, from its shown resistance.
+void writeAstableWarning(Window& w, AstableSide side, const AstableReading& reading);
+
+// Reads both pots, both wipers and the capacitor, writes the raw times, and shows the side's
+// warning, unit, shown text and last its box.
+void recalculateAstable(Window& w, AstableSide side);
+
+// Change and scroll of Slider1 (Ra) or Slider2 (Rb).
+void onWiperMoved(Window& w, AstableSide side);
+// Change of Combo2 (Ra) or Combo3 (Rb): typed text or a code write.
+void onPotEdited(Window& w, AstableSide side);
+// Click of Combo2 or Combo3: a value picked from the list.
+void onPotPicked(Window& w, AstableSide side);
+// Change of Combo1.
+void onCapacitorEdited(Window& w);
+// Click of Check1.
+void onHoldToggled(Window& w);
+
+}  // namespace quorvel

@@ -1,0 +1,32 @@
+#include "astable/typed_resistance.h"
+
+#include "model/potentiometer.h"
+
+namespace quorvel {
+
+const ResistanceEntry& astableEntry(AstableSide side) {
+    return side == AstableSide::Ra ? kAstableRaEntry : kAstableRbEntry;
+}
+
+void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK) {
+    const bool ra = side == AstableSide::Ra;
+    const double potA = ra ? chosenPotK : parsePotValue(w.text(kAstableRaPot.list));
+    const double potB = ra ? parsePotValue(w.text(kAstableRbPot.list)) : chosenPotK;
+    const AstableReading reading = readAstable(w, potA, potB);
+
+    const PotControls& pot = astablePot(side);
+    const ShownResistanceText shown =
+        formatShownResistance(ra ? reading.shownRaK : reading.shownRbK);
+    w.setText(pot.unitLabel, shown.unit);
+    w.setText(pot.shownLabel, shown.text);
+    writeAstableTimes(w, reading);
+    writeAstableWarning(w, side, reading);
+}
+
+void onResistanceTyped(Window& w, AstableSide side) {
+    applyTypedResistance(w, astableEntry(side), [side](Window& win, double chosenPotK) {
+        recomputeTypedAstable(win, side, chosenPotK);
+    });
+}
+
+}  // namespace quorvel
