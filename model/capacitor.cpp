@@ -20,7 +20,7 @@ std::string formatCapacitorEntry(int index) {
     if (index < 16 && index > 12) t = formatNumberLeadingBlank(v * 1000) + " nF";
     if (index < 13) t = formatNumberLeadingBlank(v * 1000000) + " pF";
     t.erase(0, 1);
-    if (parseLeadingNumber(t) < 1) t.insert(0, "0");
+    if (parseLeadingNumber(t) < 1) t = "0" + t;
     return t;
 }
 
