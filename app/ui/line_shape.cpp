@@ -1,0 +1,22 @@
+#include "app/ui/line_shape.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvel::ui {
+
+LineShape::LineShape(QLine line, QColor color, QWidget* parent) : QWidget(parent), color_(color) {
+    const QPoint origin(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
+    local_ = line.translated(-origin);
+    setGeometry(QRect(origin, QSize(std::abs(line.dx()) + 1, std::abs(line.dy()) + 1)));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(color_, 1));
+    painter.drawLine(local_);
+}
+
+}  // namespace quorvel::ui

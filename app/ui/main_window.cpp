@@ -1,0 +1,82 @@
+#include "app/ui/main_window.h"
+
+#include <QIcon>
+#include <QMetaObject>
+
+#include "app/ui/forwarding.h"
+#include "app/ui/printing.h"
+#include "app/ui/refresh.h"
+#include "app/ui/style.h"
+#include "app/ui/twips.h"
+
+// The pictures live in this static library; a program that links it finds them only once they
+// are registered. Qt wants this outside any namespace.
+static void registerPictures() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace quorvel::ui {
+
+namespace {
+// The window's client area and where it opens on the screen, in twips.
+constexpr int kClientWidth = 7635;
+constexpr int kClientHeight = 6630;
+constexpr int kOpenLeft = 1335;
+constexpr int kOpenTop = 1470;
+}  // namespace
+
+const char* const MainWindow::kCaption = "Quorvel  (Version 4.1)";
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent),
+      form_(std::make_unique<Form>()),
+      printAction_([this] { printWindowPicture(*this); }) {
+    registerPictures();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setPalette(classicPalette(palette()));
+    setAutoFillBackground(true);
+    setGeometry(QRect(twipsPoint(kOpenLeft, kOpenTop),
+                      twipsRect(0, 0, kClientWidth, kClientHeight).size()));
+    setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
+
+    const std::vector<ControlSpec>& design = designControls();
+    widgets_ = buildWidgets(design, *this);
+    form_->load();
+    refreshAll(form_->window(), widgets_);
+    shownRevision_ = form_->window().revision();
+
+    forwarder_ = new Forwarder(
+        *form_, [this](const std::string& acted) { settle(acted); }, this);
+    forwarder_->connectWidgets(widgets_);
+    forwarder_->startTimers(design);
+    form_->setPrintListener([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (printAction_) printAction_();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+MainWindow::~MainWindow() {
+    // Widgets still emit signals while they are torn down; none may reach the form by then.
+    delete forwarder_;
+    form_->setPrintListener(nullptr);
+}
+
+void MainWindow::settle(const std::string& acted) {
+    const Window& window = form_->window();
+    // A pick, a toggle or a drag changes the acted-on control without a write by code, so its
+    // widget is matched even when nothing else moved.
+    if (QWidget* widget = widgets_.find(acted)) refreshWidget(window.control(acted), *widget);
+    if (window.revision() == shownRevision_) return;
+    refreshAll(window, widgets_);
+    shownRevision_ = window.revision();
+}
+
+}  // namespace quorvel::ui

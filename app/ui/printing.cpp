@@ -1,0 +1,28 @@
+#include "app/ui/printing.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace quorvel::ui {
+
+void printWindowPicture(QWidget& window) {
+    // Taken before the dialog covers any of it.
+    const QPixmap picture = window.grab();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &window);
+    if (dialog.exec() != QDialog::Accepted) return;
+
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(page.topLeft(), size), picture);
+    painter.end();
+}
+
+}  // namespace quorvel::ui

@@ -1,0 +1,86 @@
+#include "app/ui/refresh.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "app/ui/image_box.h"
+#include "app/ui/level_bar.h"
+#include "app/ui/picture_box.h"
+#include "app/ui/tab_control.h"
+
+namespace quorvel::ui {
+
+namespace {
+
+template <typename W>
+W& as(QWidget& widget) {
+    return *static_cast<W*>(&widget);
+}
+
+void showText(QLabel& label, const QString& text) {
+    if (label.text() != text) label.setText(text);
+}
+
+void showText(QLineEdit& box, const QString& text) {
+    if (box.text() != text) box.setText(text);
+}
+
+}  // namespace
+
+void refreshWidget(const Control& control, QWidget& widget) {
+    const QSignalBlocker blocker(widget);
+    switch (control.spec->kind) {
+        case ControlKind::Label:
+            showText(as<QLabel>(widget), QString::fromStdString(control.text));
+            break;
+        case ControlKind::TextBox:
+            showText(as<QLineEdit>(widget), QString::fromStdString(control.text));
+            break;
+        case ControlKind::ComboBox:
+            if (QLineEdit* edit = as<QComboBox>(widget).lineEdit()) {
+                const QSignalBlocker editBlocker(edit);
+                showText(*edit, QString::fromStdString(control.text));
+            }
+            break;
+        case ControlKind::CheckBox:
+            as<QCheckBox>(widget).setChecked(control.value != 0);
+            break;
+        case ControlKind::ScrollBar:
+            if (as<QScrollBar>(widget).value() != control.value) {
+                as<QScrollBar>(widget).setValue(control.value);
+            }
+            break;
+        case ControlKind::Image:
+            as<ImageBox>(widget).setPicture(control.picture);
+            break;
+        case ControlKind::PictureBox:
+            as<PictureBox>(widget).setLines(control.drawing);
+            break;
+        case ControlKind::ProgressBar:
+            as<LevelBar>(widget).setLevel(control.level);
+            break;
+        case ControlKind::TabControl:
+            if (as<TabControl>(widget).currentIndex() != control.value) {
+                as<TabControl>(widget).setCurrentIndex(control.value);
+            }
+            break;
+        case ControlKind::Frame:
+        case ControlKind::Line:
+        case ControlKind::CommandButton:
+        case ControlKind::Timer:
+            // Fixed by the design.
+            break;
+    }
+}
+
+void refreshAll(const Window& window, const ViewWidgets& widgets) {
+    for (const auto& [spec, widget] : widgets.entries()) {
+        refreshWidget(window.control(spec->name), *widget);
+    }
+}
+
+}  // namespace quorvel::ui

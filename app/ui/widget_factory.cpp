@@ -1,0 +1,190 @@
+#include "app/ui/widget_factory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtGlobal>
+
+#include "app/ui/image_box.h"
+#include "app/ui/level_bar.h"
+#include "app/ui/line_shape.h"
+#include "app/ui/picture_box.h"
+#include "app/ui/style.h"
+#include "app/ui/tab_control.h"
+#include "app/ui/twips.h"
+
+namespace quorvel::ui {
+
+void ViewWidgets::add(const ControlSpec& spec, QWidget* widget) {
+    entries_.push_back({&spec, widget});
+    // Keys view the rows' names, which outlive this index.
+    index_.emplace(std::string_view(spec.name), entries_.size() - 1);
+}
+
+QWidget* ViewWidgets::find(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : entries_[it->second].widget;
+}
+
+namespace {
+
+// Picture boxes that are drawn on in units of their own rather than in twips.
+struct UserScale {
+    const char* control;
+    double across;
+    double down;
+};
+constexpr UserScale kUserScales[] = {{"Picture5", 240, 100}};  // the astable scope
+
+Qt::Alignment alignmentOf(Align align) {
+    switch (align) {
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+QString qtext(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QWidget* makeLabel(const ControlSpec& spec) {
+    auto* label = new QLabel(qtext(spec.text));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignmentOf(spec.align) | Qt::AlignTop);
+    label->setAutoFillBackground(!spec.transparent);
+    return label;
+}
+
+QWidget* makeTextBox(const ControlSpec& spec) {
+    auto* box = new QLineEdit(qtext(spec.text));
+    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+    box->setAlignment(alignmentOf(spec.align) | Qt::AlignVCenter);
+    return box;
+}
+
+QWidget* makeComboBox(const ControlSpec& spec) {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    // The list is fixed, and typing is never completed from it nor added to it.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    for (const std::string& item : spec.items) combo->addItem(qtext(item));
+    combo->setCurrentIndex(-1);
+    combo->setEditText(qtext(spec.text));
+    return combo;
+}
+
+QWidget* makeCheckBox(const ControlSpec& spec) {
+    auto* box = new QCheckBox(qtext(spec.text));
+    box->setChecked(spec.value != 0);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QWidget* makeScrollBar(const ControlSpec& spec) {
+    auto* bar = new QScrollBar(Qt::Vertical);
+    bar->setRange(0, 1000);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setValue(spec.value);
+    return bar;
+}
+
+QWidget* makePictureBox(const ControlSpec& spec) {
+    auto* box = new PictureBox(qtext(spec.pictureName), spec.border);
+    for (const UserScale& scale : kUserScales) {
+        if (spec.name == scale.control) box->setUserScale(QSizeF(scale.across, scale.down));
+    }
+    return box;
+}
+
+QWidget* makeLine(const ControlSpec& spec) {
+    const QColor color = designColor(spec.foreColor).value_or(QColor(Qt::black));
+    return new LineShape(QLine(twipsPoint(spec.x1, spec.y1), twipsPoint(spec.x2, spec.y2)), color);
+}
+
+QWidget* makeWidget(const ControlSpec& spec) {
+    switch (spec.kind) {
+        case ControlKind::Label:
+            return makeLabel(spec);
+        case ControlKind::TextBox:
+            return makeTextBox(spec);
+        case ControlKind::ComboBox:
+            return makeComboBox(spec);
+        case ControlKind::CheckBox:
+            return makeCheckBox(spec);
+        case ControlKind::ScrollBar:
+            return makeScrollBar(spec);
+        case ControlKind::Image: {
+            auto* image = new ImageBox;
+            image->setPicture(spec.picture);
+            return image;
+        }
+        case ControlKind::PictureBox:
+            return makePictureBox(spec);
+        case ControlKind::ProgressBar:
+            return new LevelBar;
+        case ControlKind::Frame:
+            return new QGroupBox(qtext(spec.text));
+        case ControlKind::Line:
+            return makeLine(spec);
+        case ControlKind::CommandButton:
+            return new QPushButton(qtext(spec.text));
+        case ControlKind::TabControl: {
+            auto* tabs = new TabControl(spec);
+            tabs->setCurrentIndex(spec.value);
+            return tabs;
+        }
+        case ControlKind::Timer:
+            break;
+    }
+    return nullptr;
+}
+
+// The widget the controls of `spec`'s container stand on.
+QWidget* containerOf(const ControlSpec& spec, const ViewWidgets& widgets, QWidget& window) {
+    if (spec.container.empty()) return &window;
+    QWidget* holder = widgets.find(spec.container);
+    if (!holder) {
+        qWarning("%s stands in an unknown container %s; placed on the window", spec.name.c_str(),
+                 spec.container.c_str());
+        return &window;
+    }
+    if (auto* tabs = qobject_cast<TabControl*>(holder)) {
+        if (QWidget* canvas = tabs->canvas(spec.tab)) return canvas;
+    }
+    return holder;
+}
+
+}  // namespace
+
+ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window) {
+    ViewWidgets widgets;
+    // Every widget first, so a container may come after what it holds.
+    for (const ControlSpec& spec : design) {
+        QWidget* widget = makeWidget(spec);
+        if (!widget) continue;
+        widget->setObjectName(qtext(spec.name));
+        if (spec.kind != ControlKind::Line) applyLook(*widget, spec);
+        widgets.add(spec, widget);
+    }
+    // Then each into its container, in the design's order, which is also the stacking order.
+    for (const auto& [spec, widget] : widgets.entries()) {
+        widget->setParent(containerOf(*spec, widgets, window));
+        if (spec->kind != ControlKind::Line) widget->setGeometry(twipsRect(*spec));
+        widget->setVisible(spec->visible);
+    }
+    return widgets;
+}
+
+}  // namespace quorvel::ui

@@ -1,0 +1,167 @@
+// The Qt window driven through its real widgets, as a person would, on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <memory>
+#include <string>
+
+#include "app/ui/main_window.h"
+
+namespace quorvel::ui {
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = std::make_unique<MainWindow>();
+        window_->setPrintAction([this] { ++printed_; });
+        window_->show();
+        QApplication::processEvents();
+    }
+
+    template <typename W>
+    W& widget(const char* name) {
+        auto* w = qobject_cast<W*>(window_->controlWidget(name));
+        if (!w) throw std::runtime_error(std::string("no widget of the expected kind for ") + name);
+        return *w;
+    }
+
+    QString labelText(const char* name) { return widget<QLabel>(name).text(); }
+
+    // A pick from the open drop-down list with the keyboard, as a person picks an entry.
+    void pickFromList(const char* name, const QString& item) {
+        auto& combo = widget<QComboBox>(name);
+        const int row = combo.findText(item, Qt::MatchExactly);
+        ASSERT_GE(row, 0) << item.toStdString();
+        combo.showPopup();
+        combo.view()->setCurrentIndex(combo.model()->index(row, 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(combo.view(), &enter);
+        QApplication::processEvents();
+    }
+
+    static void typeInto(QWidget& target, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&target, &press);
+            QApplication::sendEvent(&target, &release);
+        }
+    }
+
+    static void clickOn(QWidget& target) {
+        const QPointF at(target.width() / 2.0, target.height() / 2.0);
+        const QPointF global = target.mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&target, &press);
+        QApplication::sendEvent(&target, &release);
+    }
+
+    std::unique_ptr<MainWindow> window_;
+    int printed_ = 0;
+};
+
+TEST_F(WindowTest, HasItsCaptionAndAFixedSizeWithoutMaximise) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Quorvel  (Version 4.1)"));
+    // 7635 x 6630 twips at 15 twips a pixel.
+    EXPECT_EQ(window_->minimumSize(), QSize(509, 442));
+    EXPECT_EQ(window_->maximumSize(), QSize(509, 442));
+    EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(WindowTest, OpensOnTheVoltagePageAfterTheLoadStep) {
+    auto& tabs = widget<QTabWidget>("SSTab1");
+    EXPECT_EQ(tabs.tabText(tabs.currentIndex()), QStringLiteral("Voltage"));
+    EXPECT_TRUE(widget<QLabel>("Label71").isVisibleTo(window_.get()));
+    // The load step has run: the supply list holds "12", where the design says "Combo12".
+    EXPECT_EQ(widget<QComboBox>("Combo12").currentText(), QStringLiteral("12"));
+    EXPECT_EQ(labelText("Label71"), QStringLiteral("16"));
+}
+
+TEST_F(WindowTest, PickingASupplyShowsItsRMax) {
+    pickFromList("Combo12", QStringLiteral("5"));
+    EXPECT_EQ(window_->form().text("Combo12"), "5");
+    EXPECT_EQ(labelText("Label71"), QStringLiteral(" 6.66"));
+    EXPECT_EQ(labelText("Label93"), QStringLiteral("5 V"));
+    EXPECT_EQ(labelText("Label94"), QStringLiteral("5 V"));
+}
+
+TEST_F(WindowTest, TickingCmosShowsItsRMaxAndCaptions) {
+    widget<QCheckBox>("cmos").click();
+    EXPECT_EQ(window_->form().value("cmos"), 1);
+    EXPECT_EQ(labelText("Label71"), QStringLiteral(" 20+"));
+    EXPECT_EQ(labelText("Label102"), QStringLiteral("CMOS"));
+    EXPECT_EQ(labelText("Label103"), QStringLiteral("CMOS"));
+
+    widget<QCheckBox>("cmos").click();
+    EXPECT_FALSE(widget<QCheckBox>("cmos").isChecked());
+    EXPECT_EQ(labelText("Label71"), QStringLiteral(" 16"));
+    EXPECT_EQ(labelText("Label102"), QStringLiteral(" "));
+}
+
+TEST_F(WindowTest, TypedSupplyCountsOnlyAtTheNextToggle) {
+    auto& combo = widget<QComboBox>("Combo12");
+    combo.lineEdit()->selectAll();
+    typeInto(*combo.lineEdit(), QStringLiteral("9"));
+    EXPECT_EQ(window_->form().text("Combo12"), "9");
+    EXPECT_EQ(labelText("Label71"), QStringLiteral("16"));
+
+    widget<QCheckBox>("cmos").click();
+    widget<QCheckBox>("cmos").click();
+    EXPECT_EQ(labelText("Label71"), QStringLiteral(" 12"));
+    EXPECT_EQ(labelText("Label93"), QStringLiteral("9 V"));
+}
+
+TEST_F(WindowTest, TypingKeepsItsPlaceWhileTheWindowRefreshes) {
+    // Each keystroke runs the frequency design and a refresh; a refresh that reset the text or
+    // the cursor would scramble the digits.
+    auto& box = widget<QLineEdit>("Text6");
+    box.setFocus();
+    typeInto(box, QStringLiteral("250"));
+    EXPECT_EQ(box.text(), QStringLiteral("250"));
+    EXPECT_EQ(box.cursorPosition(), 3);
+    EXPECT_EQ(window_->form().text("Text6"), "250");
+}
+
+TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
+    int expected = 0;
+    for (const char* name : {"Picture6", "Label63", "Label62"}) {
+        clickOn(*window_->controlWidget(name));
+        // The request is carried out once the click's handler has finished.
+        QApplication::processEvents();
+        ++expected;
+        EXPECT_EQ(printed_, expected) << name;
+        EXPECT_EQ(window_->form().printRequests(), expected) << name;
+    }
+}
+
+TEST_F(WindowTest, ChangingTheTabFollowsInTheWindowAndLeavesAPictureOfEachPage) {
+    auto& tabs = widget<QTabWidget>("SSTab1");
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(QUORVEL_SHOT_DIR)));
+    for (int page = 0; page < tabs.count(); ++page) {
+        tabs.setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(window_->form().tab("SSTab1"), page);
+        const QString file = QStringLiteral(QUORVEL_SHOT_DIR "/page-%1-%2.png")
+                                 .arg(page)
+                                 .arg(tabs.tabText(page).toLower());
+        EXPECT_TRUE(window_->grab().save(file)) << file.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::ui
