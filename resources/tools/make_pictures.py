@@ -247,10 +247,11 @@ def printer():
 
 # ---------------------------------------------------------------- circuit-board texture
 
+# Kept dim so the white texts laid over the texture stay easy to read.
 NAVY = (10, 20, 52)
-TRACE = (34, 74, 160)
-CHIP = (52, 96, 196)
-PAD = (80, 128, 226)
+TRACE = (28, 62, 138)
+CHIP = (42, 80, 168)
+PAD = (62, 104, 196)
 
 TILE_W, TILE_H = 90, 83  # five by five tiles fill the 450 x 415 picture exactly
 
