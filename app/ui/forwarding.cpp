@@ -114,6 +114,7 @@ void Forwarder::startTimers(const std::vector<ControlSpec>& design) {
         auto* timer = new QTimer(this);
         timer->setInterval(kTickIntervalMs);
         const std::string name = spec.name;
+        timer->setObjectName(QString::fromStdString(name));
         connect(timer, &QTimer::timeout, this,
                 [this, name] { act(name, [&] { form_.tick(name); }); });
         timer->start();

@@ -26,6 +26,9 @@ QString installedSansFamily() {
     return family;
 }
 
+// Percent of the normal width.
+constexpr int kNarrowing = 92;
+
 }  // namespace
 
 std::optional<QColor> designColor(std::int64_t rgb) {
@@ -40,6 +43,9 @@ QFont designFont(const FontSpec& spec) {
     // Points at 96 dpi: 8.25 pt is the classic 11-pixel dialog font.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0))));
     font.setBold(spec.bold);
+    // The stand-ins run a little wider than the design's fonts; narrowed, captions such as
+    // "Duty Cycle" stay on one line in the boxes the design made for them.
+    font.setStretch(kNarrowing);
     return font;
 }
 

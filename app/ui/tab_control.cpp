@@ -43,6 +43,8 @@ TabControl::TabControl(const ControlSpec& spec, QWidget* parent) : QTabWidget(pa
     for (const std::string& caption : spec.items) {
         auto* page = new QWidget;
         auto* canvas = new QWidget(page);
+        // The page is button face, as the labels on it are, whatever the style's pane colour.
+        canvas->setAutoFillBackground(true);
         canvases_.push_back(canvas);
         const int index = addTab(page, QString::fromStdString(caption));
         if (captionColor) bar->setTabTextColor(index, *captionColor);

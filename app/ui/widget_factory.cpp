@@ -1,6 +1,5 @@
 #include "app/ui/widget_factory.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +8,8 @@
 #include <QScrollBar>
 #include <QtGlobal>
 
+#include "app/ui/check_box.h"
+#include "app/ui/classic_style.h"
 #include "app/ui/image_box.h"
 #include "app/ui/level_bar.h"
 #include "app/ui/line_shape.h"
@@ -74,6 +75,7 @@ QWidget* makeTextBox(const ControlSpec& spec) {
 
 QWidget* makeComboBox(const ControlSpec& spec) {
     auto* combo = new QComboBox;
+    combo->setStyle(ClassicStyle::instance());
     combo->setEditable(true);
     // The list is fixed, and typing is never completed from it nor added to it.
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -85,7 +87,7 @@ QWidget* makeComboBox(const ControlSpec& spec) {
 }
 
 QWidget* makeCheckBox(const ControlSpec& spec) {
-    auto* box = new QCheckBox(qtext(spec.text));
+    auto* box = new CheckBox(qtext(spec.text));
     box->setChecked(spec.value != 0);
     box->setAutoFillBackground(true);
     return box;
@@ -175,7 +177,10 @@ ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window
         QWidget* widget = makeWidget(spec);
         if (!widget) continue;
         widget->setObjectName(qtext(spec.name));
-        if (spec.kind != ControlKind::Line) applyLook(*widget, spec);
+        // A line has only its colour; a tab control gives its look to its captions alone.
+        if (spec.kind != ControlKind::Line && spec.kind != ControlKind::TabControl) {
+            applyLook(*widget, spec);
+        }
         widgets.add(spec, widget);
     }
     // Then each into its container, in the design's order, which is also the stacking order.

@@ -12,10 +12,16 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QTimerEvent>
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "app/ui/image_box.h"
+#include "app/ui/level_bar.h"
 #include "app/ui/main_window.h"
+#include "app/ui/picture_box.h"
 
 namespace quorvel::ui {
 namespace {
@@ -68,6 +74,45 @@ protected:
                             Qt::NoModifier);
         QApplication::sendEvent(&target, &press);
         QApplication::sendEvent(&target, &release);
+    }
+
+    // One tick of a timer of the window, delivered as the running timer delivers it.
+    void tick(const char* name) {
+        auto* timer = window_->findChild<QTimer*>(QString::fromLatin1(name));
+        ASSERT_NE(timer, nullptr) << name;
+        ASSERT_TRUE(timer->isActive()) << name;
+        QTimerEvent due(timer->timerId());
+        QApplication::sendEvent(timer, &due);
+    }
+
+    // Every widget shows what its control holds.
+    void expectWidgetsShowTheControls() {
+        const Window& controls = window_->form().window();
+        for (const std::string& name : window_->form().controlNames()) {
+            QWidget* w = window_->controlWidget(name);
+            if (!w) continue;
+            const Control& c = controls.control(name);
+            const QString text = QString::fromStdString(c.text);
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                EXPECT_EQ(label->text(), text) << name;
+            } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_EQ(box->text(), text) << name;
+            } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                EXPECT_EQ(combo->currentText(), text) << name;
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                EXPECT_EQ(check->isChecked(), c.value == 1) << name;
+            } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+                EXPECT_EQ(bar->value(), c.value) << name;
+            } else if (auto* image = qobject_cast<ImageBox*>(w)) {
+                EXPECT_EQ(image->picture(), c.picture) << name;
+            } else if (auto* level = qobject_cast<LevelBar*>(w)) {
+                EXPECT_DOUBLE_EQ(level->level(), c.level) << name;
+            } else if (auto* picture = qobject_cast<PictureBox*>(w)) {
+                EXPECT_EQ(picture->lines(), c.drawing) << name;
+            } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                EXPECT_EQ(tabs->currentIndex(), c.value) << name;
+            }
+        }
     }
 
     std::unique_ptr<MainWindow> window_;
@@ -135,6 +180,43 @@ TEST_F(WindowTest, TypingKeepsItsPlaceWhileTheWindowRefreshes) {
     EXPECT_EQ(box.text(), QStringLiteral("250"));
     EXPECT_EQ(box.cursorPosition(), 3);
     EXPECT_EQ(window_->form().text("Text6"), "250");
+}
+
+TEST_F(WindowTest, DraggingAWiperFollowsTheThumbAndArrowsMoveItByOne) {
+    auto& slider = widget<QScrollBar>("Slider1");
+    slider.setSliderDown(true);
+    slider.setSliderPosition(500);
+    // Still held: the Ra box follows the thumb during the drag.
+    EXPECT_EQ(widget<QLineEdit>("Text1").text(), QStringLiteral("50"));
+    slider.setSliderDown(false);
+    EXPECT_EQ(window_->form().value("Slider1"), 500);
+
+    slider.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window_->form().value("Slider1"), 501);
+    slider.triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(window_->form().value("Slider1"), 491);
+    EXPECT_EQ(widget<QLineEdit>("Text1").text(), QStringLiteral("49.1"));
+}
+
+TEST_F(WindowTest, TicksBringTheLiveDisplayIntoEveryWidget) {
+    // Both times above half a second: LED, pin-6 bar, read-outs and the sliding scope all move.
+    widget<QScrollBar>("Slider1").setValue(1000);
+    widget<QScrollBar>("Slider2").setValue(1000);
+    auto& capacitor = widget<QComboBox>("Combo1");
+    capacitor.lineEdit()->selectAll();
+    typeInto(*capacitor.lineEdit(), QStringLiteral("10 uF"));
+
+    bool fractionShown = false;
+    for (int i = 0; i < 12; ++i) {
+        for (const char* timer : {"Timer1", "Timer2", "Timer3"}) tick(timer);
+        const double level = widget<LevelBar>("Bar1").level();
+        fractionShown = fractionShown || level != std::floor(level);
+        expectWidgetsShowTheControls();
+    }
+    EXPECT_TRUE(fractionShown) << "the pin-6 bar shows only whole levels";
+    EXPECT_FALSE(widget<PictureBox>("Picture5").lines().empty());
+    EXPECT_NE(widget<ImageBox>("Image4").picture(), 0);
+    EXPECT_EQ(labelText("Label53"), QStringLiteral("Secs"));
 }
 
 TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
