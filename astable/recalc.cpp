@@ -15,22 +15,18 @@ constexpr std::string_view kFrequencyMessage = "Label73";
 constexpr std::string_view kOnOffMessage = "Label69";
 constexpr std::string_view kHoldMessage = "Label27";
 
-double potValueOf(const Window& w, AstableSide side) {
-    return parsePotValue(w.text(astablePot(side).list));
-}
-
-double shownOf(const AstableReading& reading, AstableSide side) {
-    return side == AstableSide::Ra ? reading.shownRaK : reading.shownRbK;
-}
-
 AstableReading readPage(const Window& w) {
-    return readAstable(w, potValueOf(w, AstableSide::Ra), potValueOf(w, AstableSide::Rb));
+    return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
 }
 
 }  // namespace
 
 const PotControls& astablePot(AstableSide side) {
     return side == AstableSide::Ra ? kAstableRaPot : kAstableRbPot;
+}
+
+double astablePotValue(const Window& w, AstableSide side) {
+    return parsePotValue(w.text(astablePot(side).list));
 }
 
 AstableReading readAstable(const Window& w, double potAK, double potBK) {
@@ -52,7 +48,7 @@ void writeAstableTimes(Window& w, const AstableReading& reading) {
 
 void writeAstableWarning(Window& w, AstableSide side, const AstableReading& reading) {
     const PotControls& pot = astablePot(side);
-    const bool below = shownOf(reading, side) < pot.minimumK;
+    const bool below = reading.shownK(side) < pot.minimumK;
     w.setText(pot.warningLabel, below ? pot.warningText : kNoMessage);
 }
 
@@ -61,7 +57,7 @@ void recalculateAstable(Window& w, AstableSide side) {
     writeAstableTimes(w, reading);
     writeAstableWarning(w, side, reading);
     // Unit, shown text and box last: the box is what a person types over next.
-    formatShownResistance(w, astablePot(side), shownOf(reading, side));
+    formatShownResistance(w, astablePot(side), reading.shownK(side));
 }
 
 void onWiperMoved(Window& w, AstableSide side) {
@@ -73,7 +69,7 @@ void onWiperMoved(Window& w, AstableSide side) {
 
 void onPotEdited(Window& w, AstableSide side) {
     w.setText(kHoldMessage, kNoMessage);
-    showPotPicture(w, astablePot(side).picture, potValueOf(w, side));
+    showPotPicture(w, astablePot(side).picture, astablePotValue(w, side));
     recalculateAstable(w, side);
 }
 

@@ -15,11 +15,16 @@ enum class AstableSide { Ra, Rb };
 
 const PotControls& astablePot(AstableSide side);
 
+// The value in kilohms of the side's pot list as it reads now.
+double astablePotValue(const Window& w, AstableSide side);
+
 // What the page's inputs give: the raw times and both shown resistances in kilohms.
 struct AstableReading {
     AstableTimes times;
     double shownRaK = 0;
     double shownRbK = 0;
+
+    double shownK(AstableSide side) const { return side == AstableSide::Ra ? shownRaK : shownRbK; }
 };
 
 // Computes from the given pot values in kilohms, both wipers and the capacitor text as the

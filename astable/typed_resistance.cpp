@@ -10,13 +10,12 @@ const ResistanceEntry& astableEntry(AstableSide side) {
 
 void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK) {
     const bool ra = side == AstableSide::Ra;
-    const double potA = ra ? chosenPotK : parsePotValue(w.text(kAstableRaPot.list));
-    const double potB = ra ? parsePotValue(w.text(kAstableRbPot.list)) : chosenPotK;
+    const double potA = ra ? chosenPotK : astablePotValue(w, AstableSide::Ra);
+    const double potB = ra ? astablePotValue(w, AstableSide::Rb) : chosenPotK;
     const AstableReading reading = readAstable(w, potA, potB);
 
     const PotControls& pot = astablePot(side);
-    const ShownResistanceText shown =
-        formatShownResistance(ra ? reading.shownRaK : reading.shownRbK);
+    const ShownResistanceText shown = formatShownResistance(reading.shownK(side));
     w.setText(pot.unitLabel, shown.unit);
     w.setText(pot.shownLabel, shown.text);
     writeAstableTimes(w, reading);

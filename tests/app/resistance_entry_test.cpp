@@ -12,17 +12,19 @@
 namespace quorvel {
 namespace {
 
+// The pot, wiper, box and unit of Ra, as one text.
+std::string raOf(const Form& f) {
+    return f.text("Combo2") + "|" + std::to_string(f.value("Slider1")) + "|" + f.text("Text1") +
+           "|" + f.text("Label16");
+}
+
 struct ResistanceEntryTest : ::testing::Test {
     ResistanceEntryTest() { f.load(); }
     void typeKeys(const char* box, const char* text) {
         f.type(box, text);
         f.keyUp(box);
     }
-    // The pot, wiper, box and unit of Ra, as one text.
-    std::string ra() const {
-        return f.text("Combo2") + "|" + std::to_string(f.value("Slider1")) + "|" + f.text("Text1") +
-               "|" + f.text("Label16");
-    }
+    std::string ra() const { return raOf(f); }
     Form f;
 };
 
@@ -42,9 +44,7 @@ TEST_F(ResistanceEntryTest, KilohmEntries) {
         g.load();
         g.type("Text1", c.typed);
         g.keyUp("Text1");
-        const std::string got = g.text("Combo2") + "|" + std::to_string(g.value("Slider1")) + "|" +
-                                g.text("Text1") + "|" + g.text("Label16");
-        EXPECT_EQ(got, c.result) << c.typed;
+        EXPECT_EQ(raOf(g), c.result) << c.typed;
     }
 }
 
@@ -63,9 +63,7 @@ TEST_F(ResistanceEntryTest, MegohmEntries) {
         ASSERT_EQ(g.text("Label16"), "M");
         g.type("Text1", c.typed);
         g.keyUp("Text1");
-        const std::string got = g.text("Combo2") + "|" + std::to_string(g.value("Slider1")) + "|" +
-                                g.text("Text1") + "|" + g.text("Label16");
-        EXPECT_EQ(got, c.result) << c.typed;
+        EXPECT_EQ(raOf(g), c.result) << c.typed;
     }
 }
 
