@@ -14,15 +14,18 @@ void printWindowPicture(QWidget& window) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &window);
     if (dialog.exec() != QDialog::Accepted) return;
+    printPicture(printer, picture);
+}
 
+bool printPicture(QPrinter& printer, const QPixmap& picture) {
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(page.topLeft(), size), picture);
-    painter.end();
+    return painter.end();
 }
 
 }  // namespace quorvel::ui

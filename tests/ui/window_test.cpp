@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "app/ui/level_bar.h"
 #include "app/ui/main_window.h"
 #include "app/ui/picture_box.h"
+#include "app/ui/printing.h"
 
 namespace quorvel::ui {
 namespace {
@@ -229,6 +232,21 @@ TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
         EXPECT_EQ(printed_, expected) << name;
         EXPECT_EQ(window_->form().printRequests(), expected) << name;
     }
+}
+
+TEST_F(WindowTest, PrintsAPictureOfTheWindowIntoAPdfFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
+    ASSERT_TRUE(printPicture(printer, window_->grab()));
+
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    // A page with the window's picture on it, not an empty page.
+    EXPECT_GT(pdf.size(), 20000);
 }
 
 TEST_F(WindowTest, ChangingTheTabFollowsInTheWindowAndLeavesAPictureOfEachPage) {
