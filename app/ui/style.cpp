@@ -11,7 +11,7 @@ namespace quorvel::ui {
 
 namespace {
 
-// Sans fonts shaped like the design's, widest coverage last.
+// Sans fonts with Arial's metrics first, widest coverage last.
 QString installedSansFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
@@ -26,7 +26,8 @@ QString installedSansFamily() {
     return family;
 }
 
-// Percent of the normal width.
+// Percent of the normal width at which an Arial-like font stands in for the narrower
+// "MS Sans Serif".
 constexpr int kNarrowing = 92;
 
 }  // namespace
@@ -43,9 +44,9 @@ QFont designFont(const FontSpec& spec) {
     // Points at 96 dpi: 8.25 pt is the classic 11-pixel dialog font.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0))));
     font.setBold(spec.bold);
-    // The stand-ins run a little wider than the design's fonts; narrowed, captions such as
-    // "Duty Cycle" stay on one line in the boxes the design made for them.
-    font.setStretch(kNarrowing);
+    // Arial's stand-ins share its widths. The others run a little wider than the design's dialog
+    // font; narrowed, captions such as "Duty Cycle" stay on one line in the boxes made for them.
+    if (spec.family != "Arial") font.setStretch(kNarrowing);
     return font;
 }
 

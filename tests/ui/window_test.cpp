@@ -129,6 +129,7 @@ TEST_F(WindowTest, HasItsCaptionAndAFixedSizeWithoutMaximise) {
     EXPECT_EQ(window_->maximumSize(), QSize(509, 442));
     EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window_->windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(WindowTest, OpensOnTheVoltagePageAfterTheLoadStep) {
