@@ -1,7 +1,5 @@
 #include "astable/scope.h"
 
-#include <optional>
-
 #include "model/blink.h"
 
 namespace quorvel {
@@ -14,36 +12,6 @@ struct Point {
     double x;
     double y;
 };
-
-// The part of a line inside the drawing area (Liang-Barsky), or none when nothing of it is
-// inside. A line that touches the area only at a single point of its border is left out, unless
-// it was a point to begin with.
-std::optional<ScopeLine> clipped(Point a, Point b, std::uint32_t rgb) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    double t0 = 0;
-    double t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x, kScopeWidthUnits - a.x, a.y, kScopeHeightUnits - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return std::nullopt;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return std::nullopt;
-            if (t < t1) t1 = t;
-        }
-    }
-    const bool wasPoint = dx == 0 && dy == 0;
-    if (t0 == t1 && !wasPoint) return std::nullopt;
-    const auto f = [](double v) { return static_cast<float>(v); };
-    return ScopeLine{f(a.x + t0 * dx), f(a.y + t0 * dy), f(a.x + t1 * dx), f(a.y + t1 * dy), rgb};
-}
 
 double fractionOf(double elapsed, double length) {
     return length > 0 ? elapsed / length : 0;
@@ -65,8 +33,10 @@ std::vector<ScopeLine> scopeTraceLines(const ScopeInput& in) {
         in.hertz > kScopeStaticAboveHz ? kScopeStaticColour : kScopeMovingColour;
     const double s = scopeOffset(in);
     lines.reserve(kScopePeriods * 5);
+    // Coordinates are worked out in double precision and handed to the drawing in single.
     const auto add = [&](Point a, Point b) {
-        if (auto line = clipped(a, b, rgb)) lines.push_back(*line);
+        const auto f = [](double v) { return static_cast<float>(v); };
+        lines.push_back(ScopeLine{f(a.x), f(a.y), f(b.x), f(b.y), rgb});
     };
     for (int k = 0; k < kScopePeriods; ++k) {
         const double x0 = s + kScopePeriodUnits * k;

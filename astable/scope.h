@@ -39,8 +39,9 @@ struct ScopeInput {
 // follows the fraction of the current phase that has passed.
 double scopeOffset(const ScopeInput& in);
 
-// The trace as it shows: five lines a period, clipped to the drawing area (lines wholly outside
-// it are left out). Empty while the duty read-out is blank.
+// The trace as drawn: five lines a period, four periods from the offset on, so they reach past
+// both edges; the picture box clips them to its 240 x 100 units. Empty while the duty read-out
+// is blank.
 std::vector<ScopeLine> scopeTraceLines(const ScopeInput& in);
 
 // Clears the scope picture box and draws the trace on it.

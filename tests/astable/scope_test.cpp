@@ -25,24 +25,23 @@ ScopeLine line(double x1, double y1, double x2, double y2, std::uint32_t rgb) {
             static_cast<float>(y2), rgb};
 }
 
-// Rising edges at 0, 100 and 200, high for the duty's width, cut at the right edge at 240.
+// Rising edges at 0, 100, 200 and 300, high for the duty's width; the picture box shows the part
+// up to 240.
 std::vector<ScopeLine> stillTraceAt6667() {
     const std::uint32_t y = kScopeStaticColour;
     const double d = 66.67;
     std::vector<ScopeLine> lines;
-    for (double x0 : {0.0, 100.0}) {
+    for (double x0 : {0.0, 100.0, 200.0, 300.0}) {
         lines.push_back(line(x0, 90, x0, 5, y));
         lines.push_back(line(x0, 5, x0 + d, 5, y));
         lines.push_back(line(x0 + d, 5, x0 + d, 90, y));
         lines.push_back(line(x0 + d, 90, x0 + 100, 90, y));
         lines.push_back(line(x0 + 100, 90, x0 + 100, 5, y));
     }
-    lines.push_back(line(200, 90, 200, 5, y));
-    lines.push_back(line(200, 5, 240, 5, y));
     return lines;
 }
 
-TEST(ScopeTrace, StillTraceAtTwoThirdsDutyIsClippedAtTheRightEdge) {
+TEST(ScopeTrace, StillTraceAtTwoThirdsDutyIsFourPeriodsOfFiveLines) {
     EXPECT_EQ(scopeTraceLines(stillAt(66.67)), stillTraceAt6667());
 }
 
@@ -93,12 +92,10 @@ TEST(ScopeTrace, EnteringTheOnPhaseThePeriodsFallingEdgeIsAtTheLeftEdge) {
     in.offSeconds = 0.5;
     in.onPhase = true;
     const std::vector<ScopeLine> lines = scopeTraceLines(in);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), line(0, 5, 0, 90, kScopeMovingColour));
-    for (const ScopeLine& l : lines) {
-        EXPECT_GE(l.x1, 0);
-        EXPECT_LE(l.x2, 240);
-    }
+    ASSERT_EQ(lines.size(), 20u);
+    // The first period starts left of the picture and falls exactly at its left edge.
+    EXPECT_EQ(lines[0], line(-66.67, 90, -66.67, 5, kScopeMovingColour));
+    EXPECT_EQ(lines[2], line(0, 5, 0, 90, kScopeMovingColour));
 }
 
 TEST(ScopeTrace, NothingIsDrawnWhileTheDutyReadOutIsBlank) {
