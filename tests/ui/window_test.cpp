@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -68,15 +69,16 @@ protected:
         }
     }
 
-    static void clickOn(QWidget& target) {
+    static void mouse(QWidget& target, QEvent::Type type, Qt::MouseButton button) {
         const QPointF at(target.width() / 2.0, target.height() / 2.0);
-        const QPointF global = target.mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(&target, &press);
-        QApplication::sendEvent(&target, &release);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+
+    static void clickOn(QWidget& target) {
+        mouse(target, QEvent::MouseButtonPress, Qt::LeftButton);
+        mouse(target, QEvent::MouseButtonRelease, Qt::LeftButton);
     }
 
     // One tick of a timer of the window, delivered as the running timer delivers it.
@@ -221,6 +223,22 @@ TEST_F(WindowTest, TicksBringTheLiveDisplayIntoEveryWidget) {
     EXPECT_FALSE(widget<PictureBox>("Picture5").lines().empty());
     EXPECT_NE(widget<ImageBox>("Image4").picture(), 0);
     EXPECT_EQ(labelText("Label53"), QStringLiteral("Secs"));
+}
+
+TEST_F(WindowTest, AnyMouseButtonPressesTheTrigger) {
+    if (!window_->form().window().handles("Command1", Event::MouseDown)) {
+        GTEST_SKIP() << "the trigger has no handler yet";
+    }
+    widget<QScrollBar>("Slider3").setValue(600);
+    auto& trigger = widget<QPushButton>("Command1");
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        mouse(trigger, QEvent::MouseButtonPress, button);
+        // The LED lights at the press itself, before any tick.
+        EXPECT_EQ(widget<ImageBox>("Image5").picture(), 2) << button;
+        EXPECT_EQ(window_->form().text("Label25"), "1") << button;
+        mouse(trigger, QEvent::MouseButtonRelease, button);
+        EXPECT_EQ(window_->form().text("Label25"), "0") << button;
+    }
 }
 
 TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
