@@ -1,6 +1,7 @@
 // The Voltage page through the driver: R Max, the captions on both diagrams, the entry resets.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/form.h"
@@ -17,6 +18,10 @@ struct SupplyCase {
     const char* supply;
     const char* caption;
 };
+
+void PrintTo(const SupplyCase& c, std::ostream* os) {
+    *os << '"' << c.supply << '"';
+}
 
 class SupplyPick : public VoltagePage, public ::testing::WithParamInterface<SupplyCase> {};
 
@@ -86,6 +91,10 @@ struct TypedSupply {
     const char* rMax;
     const char* caption;
 };
+
+void PrintTo(const TypedSupply& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
 
 class TypedSupplyThenToggle : public VoltagePage,
                               public ::testing::WithParamInterface<TypedSupply> {};
