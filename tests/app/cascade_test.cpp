@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "app/window.h"
+#include "tests/app/control_rows.h"
 
 namespace quorvel {
 namespace {
 
-ControlSpec row(std::string name, ControlKind kind, std::string text = "", int value = 0) {
-    ControlSpec s;
-    s.name = std::move(name);
-    s.kind = kind;
-    s.text = std::move(text);
-    s.value = value;
-    return s;
-}
+using fixture::row;
 
 const std::vector<ControlSpec>& tinyDesign() {
     static const std::vector<ControlSpec> design{

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "app/window.h"
+#include "tests/app/control_rows.h"
 
 namespace quorvel {
 namespace {
 
-// One control of a hand-made design.
-ControlSpec row(std::string name, ControlKind kind, std::string text = "") {
-    ControlSpec s;
-    s.name = std::move(name);
-    s.kind = kind;
-    s.text = std::move(text);
-    return s;
-}
+using fixture::row;
 
 // Just the controls of the astable Ra potentiometer.
 class PotControlsTest : public ::testing::Test {
