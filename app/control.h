@@ -61,7 +61,7 @@ struct ControlSpec {
     std::int64_t foreColor = kDefaultColor;
     std::int64_t backColor = kDefaultColor;
     bool transparent = false;  // a label drawn without its own background
-    bool border = false;       // a fixed single border (15 twips) inside the control's box
+    bool border = false;       // a fixed single border, 30 twips a side inside the box
     FontSpec font{};
     bool visible = true;
     // Background picture of a picture box (a resource name such as "astable-diagram"), or the

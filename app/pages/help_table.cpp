@@ -100,7 +100,10 @@ void addAdvanced(std::vector<ControlSpec>& rows) {
                 "The output duration cannot be smaller than 100 nS, (40 nS for CMOS), this is "
                 "due to how the IC is made. Although output durations below 100 nS (40 nS) are "
                 "calculated, they can never be achieved."),
-            Row("Label97", Kind::Label, kAdvanced, {120, 2530, 135, 225}).centred().mark(),
+            Row("Label97", Kind::Label, kAdvanced, {120, 2530, 135, 225})
+                .centred()
+                .mark()
+                .transparent(),
             Row("Label98", Kind::Label, kAdvanced, {6180, 2520, 135, 255}).text("0").hidden(),
             Row("Timer3", Kind::Timer, kAdvanced, {}),
         });

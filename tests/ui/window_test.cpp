@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/ui/image_box.h"
 #include "app/ui/level_bar.h"
@@ -202,6 +203,37 @@ TEST_F(WindowTest, DraggingAWiperFollowsTheThumbAndArrowsMoveItByOne) {
     slider.triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(window_->form().value("Slider1"), 491);
     EXPECT_EQ(widget<QLineEdit>("Text1").text(), QStringLiteral("49.1"));
+}
+
+// Dragging both wipers through their thumbs, then the next tick shows the times of the page.
+TEST_F(WindowTest, DraggingBothWipersShowsTheAstableTimesAtTheNextTick) {
+    auto& tabs = widget<QTabWidget>("SSTab1");
+    tabs.setCurrentIndex(0);
+    for (const auto& [name, to] : {std::pair{"Slider1", 65}, std::pair{"Slider2", 35}}) {
+        auto& slider = widget<QScrollBar>(name);
+        slider.setSliderDown(true);
+        for (int at = 0; at <= to; at += 5) slider.setSliderPosition(at);
+        slider.setSliderDown(false);
+    }
+    EXPECT_EQ(widget<QLineEdit>("Text1").text(), QStringLiteral("6.5"));
+    EXPECT_EQ(widget<QLineEdit>("Text2").text(), QStringLiteral("3.5"));
+    EXPECT_EQ(labelText("Label44"), QStringLiteral(" "));
+    EXPECT_EQ(labelText("Label45"), QStringLiteral(" "));
+    // Nothing is shown until the display's tick.
+    EXPECT_EQ(labelText("Label51"), QStringLiteral(" "));
+
+    tick("Timer1");
+    const std::pair<const char*, const char*> readOuts[] = {
+        {"Label51", "6.92"},  {"Label53", "mS"}, {"Label52", "2.42"},   {"Label54", "mS"},
+        {"Label47", "74.09"}, {"Label55", "%"},  {"Label50", "107.07"}, {"Label56", "Hz"},
+    };
+    for (const auto& [name, text] : readOuts) EXPECT_EQ(labelText(name), QString(text)) << name;
+    // Too fast to flash: the LED stays dark and the still yellow trace stands on the scope.
+    EXPECT_EQ(widget<ImageBox>("Image4").picture(), 3);
+    EXPECT_EQ(widget<PictureBox>("Picture5").lines().size(), 20u);
+
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(QUORVEL_SHOT_DIR)));
+    EXPECT_TRUE(window_->grab().save(QStringLiteral(QUORVEL_SHOT_DIR "/astable-running.png")));
 }
 
 TEST_F(WindowTest, TicksBringTheLiveDisplayIntoEveryWidget) {
