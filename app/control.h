@@ -14,12 +14,12 @@ enum class ControlKind {
     TextBox,
     ComboBox,
     CheckBox,
-    ScrollBar,      // vertical, 0 (top) to 1000
-    Image,          // shows a bitmap resource at its own size
-    PictureBox,     // background picture; may be cleared and drawn on
-    ProgressBar,    // 0 to 100, not always whole
-    Frame,          // captioned group
-    Line,           // a fixed straight line
+    ScrollBar,    // vertical, 0 (top) to 1000
+    Image,        // shows a bitmap resource at its own size
+    PictureBox,   // background picture; may be cleared and drawn on
+    ProgressBar,  // 0 to 100, not always whole
+    Frame,        // captioned group
+    Line,         // a fixed straight line
     CommandButton,
     Timer,
     TabControl,
@@ -83,6 +83,9 @@ struct ScopeLine {
     std::uint32_t rgb;  // 0xRRGGBB
     bool operator==(const ScopeLine&) const = default;
 };
+
+// The window's caption; the About page's title line repeats it.
+inline constexpr const char* kWindowCaption = "Quorvel  (Version 4.1)";
 
 // Every control of the window in the design's order, built from the page tables.
 const std::vector<ControlSpec>& designControls();

@@ -25,7 +25,7 @@ std::vector<ControlSpec> aboutControls() {
             .picture("circuit-board"),
         // The same text as the window's caption.
         Row("Label76", Kind::Label, kPage, {120, 240, kLineWidth, 735})
-            .text("Quorvel  (Version 4.1)")
+            .text(kWindowCaption)
             .centred()
             .whiteOnPicture()
             .points(24),

@@ -25,8 +25,6 @@ constexpr int kOpenLeft = 1335;
 constexpr int kOpenTop = 1470;
 }  // namespace
 
-const char* const MainWindow::kCaption = "Quorvel  (Version 4.1)";
-
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       form_(std::make_unique<Form>()),
@@ -35,7 +33,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setPalette(classicPalette(palette()));
     setAutoFillBackground(true);

@@ -36,8 +36,6 @@ public:
     // while a dialog waits.
     void setPrintAction(std::function<void()> action) { printAction_ = std::move(action); }
 
-    static const char* const kCaption;
-
 private:
     void settle(const std::string& acted);
 
