@@ -4,10 +4,14 @@
 
 namespace quorvel {
 
-void formatShownResistance(Window& w, const PotControls& pot, double shownK) {
+void showResistanceLabels(Window& w, const PotControls& pot, double shownK) {
     const ShownResistanceText shown = formatShownResistance(shownK);
     w.setText(pot.unitLabel, shown.unit);
     w.setText(pot.shownLabel, shown.text);
+}
+
+void formatShownResistance(Window& w, const PotControls& pot, double shownK) {
+    showResistanceLabels(w, pot, shownK);
     // The box takes the label's caption, so the two can never disagree.
     const std::string caption = w.text(pot.shownLabel);
     w.setText(pot.box, caption);

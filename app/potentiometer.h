@@ -28,6 +28,9 @@ inline constexpr PotControls kAstableRbPot{"Combo3",  "Slider2", "Image2",      
 inline constexpr PotControls kMonostableRPot{
     "Combo4", "Slider3", "Image3", "Text3", "Label23", "Label22", "Label46", kRaMinWarning, 5};
 
+// Writes a shown resistance in kilohms into the unit label and the hidden shown-text label only.
+void showResistanceLabels(Window& w, const PotControls& pot, double shownK);
+
 // Shows a shown resistance in kilohms: the unit label, then the hidden shown-text label, then
 // the box copied from it.
 void formatShownResistance(Window& w, const PotControls& pot, double shownK);

@@ -26,12 +26,9 @@ void showSupplyCaptions(Window& w) {
 // any other message is simply cleared.
 void revalidate(Window& w, std::string_view messageLine,
                 const std::function<void(Window&)>& redesign) {
-    if (w.text(messageLine) == kVoltageTooLow) {
-        w.setText(messageLine, kNoMessage);
-        if (redesign) redesign(w);
-    } else {
-        w.setText(messageLine, kNoMessage);
-    }
+    const bool failedForVoltage = w.text(messageLine) == kVoltageTooLow;
+    w.setText(messageLine, kNoMessage);
+    if (failedForVoltage && redesign) redesign(w);
 }
 
 void applyFirstSteps(Window& w, const VoltageRedesigns& redesigns) {

@@ -1,5 +1,6 @@
 #include "astable/recalc.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "model/blink.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr std::string_view kFrequencyMessage = "Label73";
 constexpr std::string_view kOnOffMessage = "Label69";
 constexpr std::string_view kHoldMessage = "Label27";
+
+// Blanks the page's message lines in the order given.
+void clearMessages(Window& w, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) w.setText(line, kNoMessage);
+}
 
 AstableReading readPage(const Window& w) {
     return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
@@ -61,9 +67,7 @@ void recalculateAstable(Window& w, AstableSide side) {
 }
 
 void onWiperMoved(Window& w, AstableSide side) {
-    w.setText(kFrequencyMessage, kNoMessage);
-    w.setText(kOnOffMessage, kNoMessage);
-    w.setText(kHoldMessage, kNoMessage);
+    clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
     recalculateAstable(w, side);
 }
 
@@ -75,13 +79,9 @@ void onPotEdited(Window& w, AstableSide side) {
 
 void onPotPicked(Window& w, AstableSide side) {
     if (side == AstableSide::Ra) {
-        w.setText(kOnOffMessage, kNoMessage);
-        w.setText(kHoldMessage, kNoMessage);
-        w.setText(kFrequencyMessage, kNoMessage);
+        clearMessages(w, {kOnOffMessage, kHoldMessage, kFrequencyMessage});
     } else {
-        w.setText(kFrequencyMessage, kNoMessage);
-        w.setText(kOnOffMessage, kNoMessage);
-        w.setText(kHoldMessage, kNoMessage);
+        clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
     }
     onPotEdited(w, side);
 }
@@ -95,9 +95,7 @@ void onCapacitorEdited(Window& w) {
 }
 
 void onHoldToggled(Window& w) {
-    w.setText(kFrequencyMessage, kNoMessage);
-    w.setText(kOnOffMessage, kNoMessage);
-    w.setText(kHoldMessage, kNoMessage);
+    clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
 }
 
 }  // namespace quorvel

@@ -14,10 +14,8 @@ void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK) {
     const double potB = ra ? astablePotValue(w, AstableSide::Rb) : chosenPotK;
     const AstableReading reading = readAstable(w, potA, potB);
 
-    const PotControls& pot = astablePot(side);
-    const ShownResistanceText shown = formatShownResistance(reading.shownK(side));
-    w.setText(pot.unitLabel, shown.unit);
-    w.setText(pot.shownLabel, shown.text);
+    // The box keeps what was typed unless the entry itself decides to rewrite it.
+    showResistanceLabels(w, astablePot(side), reading.shownK(side));
     writeAstableTimes(w, reading);
     writeAstableWarning(w, side, reading);
 }
