@@ -10,7 +10,7 @@ void showResistanceLabels(Window& w, const PotControls& pot, double shownK) {
     w.setText(pot.shownLabel, shown.text);
 }
 
-void formatShownResistance(Window& w, const PotControls& pot, double shownK) {
+void showShownResistance(Window& w, const PotControls& pot, double shownK) {
     showResistanceLabels(w, pot, shownK);
     // The box takes the label's caption, so the two can never disagree.
     const std::string caption = w.text(pot.shownLabel);

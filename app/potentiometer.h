@@ -33,7 +33,7 @@ void showResistanceLabels(Window& w, const PotControls& pot, double shownK);
 
 // Shows a shown resistance in kilohms: the unit label, then the hidden shown-text label, then
 // the box copied from it.
-void formatShownResistance(Window& w, const PotControls& pot, double shownK);
+void showShownResistance(Window& w, const PotControls& pot, double shownK);
 
 // Shows the resistor picture of a pot value in `image`; any value outside the lists leaves the
 // image as it was.

@@ -63,7 +63,7 @@ void recalculateAstable(Window& w, AstableSide side) {
     writeAstableTimes(w, reading);
     writeAstableWarning(w, side, reading);
     // Unit, shown text and box last: the box is what a person types over next.
-    formatShownResistance(w, astablePot(side), reading.shownK(side));
+    showShownResistance(w, astablePot(side), reading.shownK(side));
 }
 
 void onWiperMoved(Window& w, AstableSide side) {

@@ -42,7 +42,7 @@ TEST_F(PotControlsTest, ShownResistanceGoesToUnitLabelHiddenLabelAndBox) {
         {0, "0", "K"},
     };
     for (const auto& c : cases) {
-        formatShownResistance(w, kAstableRaPot, c.shownK);
+        showShownResistance(w, kAstableRaPot, c.shownK);
         EXPECT_EQ(w.text("Label16"), c.unit) << c.shownK;
         EXPECT_EQ(w.text("Label14"), c.text) << c.shownK;
         EXPECT_EQ(w.text("Text1"), c.text) << c.shownK;
@@ -56,7 +56,7 @@ TEST_F(PotControlsTest, BoxIsWrittenAfterTheLabels) {
         unitSeen = w.text("Label16");
         shownSeen = w.text("Label14");
     });
-    formatShownResistance(w, kAstableRaPot, 2200);
+    showShownResistance(w, kAstableRaPot, 2200);
     EXPECT_EQ(unitSeen, "M");
     EXPECT_EQ(shownSeen, "2.2");
 }
