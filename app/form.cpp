@@ -16,7 +16,8 @@ std::invalid_argument refused(std::string_view name, const char* what) {
 }  // namespace
 
 Form::Form() : window_(designControls()) {
-    bindWindowHandlers(window_, VoltageRedesigns{});
+    bindWindowHandlers(window_,
+                       VoltageRedesigns{astableVoltageRedesign(), monostableVoltageRedesign()});
     bindAstableHandlers(window_);
     bindMonostableHandlers(window_);
 }

@@ -23,4 +23,8 @@ void bindAstableHandlers(Window& w) {
     w.on("Timer1", Event::Tick, [&w] { astableDisplayTick(w); });
 }
 
+std::function<void(Window&)> astableVoltageRedesign() {
+    return {};
+}
+
 }  // namespace quorvel

@@ -1,0 +1,11 @@
+#include "model/capacitor_search.h"
+
+#include "model/potentiometer.h"
+
+namespace quorvel {
+
+bool holdAccepts(double megohms, double minimum) {
+    return megohms >= minimum && megohms <= kResistorMax;
+}
+
+}  // namespace quorvel
