@@ -1,8 +1,8 @@
 #include "astable/recalc.h"
 
-#include <initializer_list>
 #include <string>
 
+#include "app/messages.h"
 #include "model/blink.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
@@ -15,11 +15,6 @@ namespace {
 constexpr std::string_view kFrequencyMessage = "Label73";
 constexpr std::string_view kOnOffMessage = "Label69";
 constexpr std::string_view kHoldMessage = "Label27";
-
-// Blanks the page's message lines in the order given.
-void clearMessages(Window& w, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) w.setText(line, kNoMessage);
-}
 
 AstableReading readPage(const Window& w) {
     return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
