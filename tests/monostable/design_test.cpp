@@ -9,6 +9,8 @@
 #include "app/load.h"
 #include "app/window.h"
 #include "monostable/bind.h"
+#include "monostable/display.h"
+#include "monostable/recalc.h"
 
 namespace quorvel {
 namespace {
@@ -94,20 +96,49 @@ INSTANTIATE_TEST_SUITE_P(
         OnTimeCase{"negative capacitor", "-1 uF", nullptr, false, "Secs", "1",
                    "1| |100 uF|100 K|91"}));
 
+// The page's handlers, each also noting its control in `log` before it runs.
+void bindLoggingPage(Window& w, std::string& log) {
+    bindMonostableHandlers(w);
+    w.on("Combo5", Event::Change, [&w, &log] {
+        log += "Combo5 ";
+        monostable::onCapacitorEdited(w);
+    });
+    w.on("Combo4", Event::Change, [&w, &log] {
+        log += "Combo4 ";
+        monostable::onPotEdited(w);
+    });
+    w.on("Slider3", Event::Change, [&w, &log] {
+        log += "Slider3 ";
+        monostable::onWiperMoved(w);
+    });
+}
+
 TEST(OnTimeDesignWrites, CapacitorOnlyWhenChangedThenPotThenWiper) {
-    Form f;
-    f.load();
-    // Each write recalculates the page through its own handler.
-    f.type("Text7", "20");
-    EXPECT_EQ(f.text("Label29"), "2.2 uF");
-    EXPECT_EQ(f.text("Label21"), "19.9892");  // 8.26 megohms with 2.2 uF
-    EXPECT_EQ(f.text("Text3"), "8.26");
-    // The same design again keeps the capacitor and puts back what is shown: no write changes
-    // a control, so no handler runs and the hold line stays.
-    f.window().setText("Label28", "msg");
-    f.pick("Combo11", "Secs");
-    EXPECT_EQ(f.text("Combo5"), "2.2 uF");
-    EXPECT_EQ(f.text("Label28"), "msg");
+    Window w(designControls());
+    std::string log;
+    bindLoggingPage(w, log);
+    onWindowLoad(w);
+
+    log.clear();
+    w.setText("Text7", "20");
+    EXPECT_EQ(log, "Combo5 Combo4 Slider3 ");
+    EXPECT_EQ(w.text("Label29"), "2.2 uF");
+    EXPECT_EQ(w.text("Label21"), "19.9892");  // 8.26 megohms with 2.2 uF
+
+    // The capacitor in use fits: only the pot and the wiper are written.
+    log.clear();
+    w.setText("Text7", "1");
+    EXPECT_EQ(log, "Combo4 Slider3 ");
+    monostable::monostableDisplayTick(w);
+    // 0.413 megohm with 2.2 uF: the rounded wiper leaves the time a little short.
+    EXPECT_EQ(w.text("Label58") + w.text("Label57"), "999.46mS");
+
+    // The same design again puts back what is shown: no write changes a control, no handler runs.
+    log.clear();
+    w.setText("Label28", "msg");
+    w.raise("Combo11", Event::Click);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(w.text("Label28"), "msg");
 }
 
 TEST(OnTimeDesignWrites, PickingAnotherUnitDesignsAgainForTheSameNumber) {
