@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include "app/ui/forwarding.h"
 #include "app/ui/printing.h"
@@ -61,8 +62,8 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::print() {
+    const auto done = qScopeGuard([this] { printing_ = false; });
     if (printAction_) printAction_();
-    printing_ = false;
 }
 
 MainWindow::~MainWindow() {

@@ -3,6 +3,7 @@
 // overlap.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -93,6 +94,9 @@ TEST_F(HandlingTest, TheDownArrowOnAListPicksTheItemAfterTheShownOne) {
     widget<QTabWidget>("SSTab1").setCurrentIndex(0);
     auto& list = widget<QComboBox>("Combo2");
     ASSERT_EQ(list.currentText(), QStringLiteral("100 K"));
+    list.showPopup();
+    EXPECT_EQ(list.view()->currentIndex().row(), list.findText(QStringLiteral("100 K")));
+    list.hidePopup();
     int picks = 0;
     QObject::connect(&list, &QComboBox::activated, [&picks] { ++picks; });
     key(list, Qt::Key_Down);
