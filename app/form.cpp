@@ -55,8 +55,7 @@ void Form::pick(std::string_view name, std::string_view item) {
         throw std::invalid_argument(std::string(item) + " is not in the list of " +
                                     std::string(name));
     // A pick puts the item's text in place without a change event, then raises click.
-    Control& live = window_.control(name);
-    live.text.assign(item);
+    window_.store(name, item);
     window_.raise(name, Event::Click);
 }
 
@@ -64,23 +63,21 @@ void Form::scroll(std::string_view name, int value) {
     expect(name, {ControlKind::ScrollBar});
     if (value < 0 || value > 1000) throw std::out_of_range("a scroll bar runs from 0 to 1000");
     // While the thumb is dragged the value follows it and scroll is raised, never change.
-    Control& live = window_.control(name);
-    dragOrigin_.try_emplace(std::string(name), live.value);
-    live.value = value;
+    dragOrigin_.try_emplace(std::string(name), window_.value(name));
+    window_.store(name, value);
     window_.raise(name, Event::Scroll);
 }
 
 void Form::moveTo(std::string_view name, int value) {
     expect(name, {ControlKind::ScrollBar});
     if (value < 0 || value > 1000) throw std::out_of_range("a scroll bar runs from 0 to 1000");
-    Control& live = window_.control(name);
     // The end of a drag reports change when the value differs from where the drag began.
-    int before = live.value;
+    int before = window_.value(name);
     if (auto drag = dragOrigin_.find(name); drag != dragOrigin_.end()) {
         before = drag->second;
         dragOrigin_.erase(drag);
     }
-    live.value = value;
+    window_.store(name, value);
     if (value != before) window_.raise(name, Event::Change);
 }
 
@@ -88,8 +85,7 @@ void Form::click(std::string_view name) {
     const Control& c = window_.control(name);
     switch (c.spec->kind) {
         case ControlKind::CheckBox: {
-            Control& live = window_.control(name);
-            live.value = live.value == 0 ? 1 : 0;
+            window_.store(name, c.value == 0 ? 1 : 0);
             window_.raise(name, Event::Click);
             return;
         }

@@ -115,6 +115,20 @@ void Window::drawLine(std::string_view name, const ScopeLine& line) {
     ++revision_;
 }
 
+void Window::store(std::string_view name, std::string_view text) {
+    Control& c = control(name);
+    if (c.text == text) return;
+    c.text.assign(text);
+    ++revision_;
+}
+
+void Window::store(std::string_view name, int value) {
+    Control& c = control(name);
+    if (c.value == value) return;
+    c.value = value;
+    ++revision_;
+}
+
 void Window::requestPrint() {
     ++printRequests_;
     if (printListener_) printListener_();

@@ -34,7 +34,10 @@ class Window {
 public:
     using Handler = std::function<void()>;
 
+    // The controls keep pointers into `design`, which must outlive the window; a temporary
+    // table would leave them dangling, so none is taken.
     explicit Window(const std::vector<ControlSpec>& design);
+    explicit Window(const std::vector<ControlSpec>&&) = delete;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -58,6 +61,11 @@ public:
     void clearDrawing(std::string_view pictureBox);
     void drawLine(std::string_view pictureBox, const ScopeLine& line);
 
+    // Writes as a person's action makes them (a pick, a drag, a toggle): the control takes the
+    // text or value and nothing is raised; the action raises its own event afterwards.
+    void store(std::string_view control, std::string_view text);
+    void store(std::string_view control, int value);
+
     // Runs the handler bound to (control, event), if any.
     void raise(std::string_view control, Event event);
 
@@ -70,7 +78,9 @@ public:
     const Control& control(std::string_view name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
-    // Bumped on every change of any control's value; lets a view skip a refresh.
+    // Bumped on every change that goes through this window's writes, by code or by a person's
+    // action (setText, setValue, ..., store); lets a view skip a refresh. A fixture that writes
+    // a Control directly bypasses it.
     std::uint64_t revision() const { return revision_; }
 
 private:

@@ -19,7 +19,22 @@ void ImageBox::setPicture(int id) {
             QPixmapCache::insert(path, bitmap_);
         }
     }
+    declareOpacity();
     update();
+}
+
+void ImageBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    declareOpacity();
+}
+
+// A picture that covers the whole box hides what is behind it, so a new picture (the LED
+// blinking) repaints only the box.
+void ImageBox::declareOpacity() {
+    const QSize covered = bitmap_.deviceIndependentSize().toSize();
+    const bool opaque = !bitmap_.isNull() && !bitmap_.hasAlphaChannel() &&
+                        covered.width() >= width() && covered.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

@@ -17,8 +17,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void declareOpacity();
+
     int id_ = 0;
     QPixmap bitmap_;
 };

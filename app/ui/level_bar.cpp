@@ -8,7 +8,10 @@
 
 namespace quorvel::ui {
 
-LevelBar::LevelBar(QWidget* parent) : QWidget(parent) {}
+LevelBar::LevelBar(QWidget* parent) : QWidget(parent) {
+    // It paints every pixel of itself, so a new level repaints nothing behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void LevelBar::setLevel(double level) {
     // A level that is not a number shows as empty rather than as garbage.

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include "app/ui/forwarding.h"
 #include "app/ui/printing.h"
@@ -52,13 +53,17 @@ MainWindow::MainWindow(QWidget* parent)
     forwarder_->connectWidgets(widgets_);
     forwarder_->startTimers(design);
     form_->setPrintListener([this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (printAction_) printAction_();
-            },
-            Qt::QueuedConnection);
+        // A double click asks twice before the first print starts, and a click that reaches
+        // the window while the dialog is open would start a second one inside it.
+        if (printing_) return;
+        printing_ = true;
+        QMetaObject::invokeMethod(this, &MainWindow::print, Qt::QueuedConnection);
     });
+}
+
+void MainWindow::print() {
+    const auto done = qScopeGuard([this] { printing_ = false; });
+    if (printAction_) printAction_();
 }
 
 MainWindow::~MainWindow() {
@@ -69,8 +74,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::settle(const std::string& acted) {
     const Window& window = form_->window();
-    // A pick, a toggle or a drag changes the acted-on control without a write by code, so its
-    // widget is matched even when nothing else moved.
+    // An action the form refused leaves the acted-on widget showing what its control does not
+    // hold, so it is matched even when nothing moved.
     if (QWidget* widget = widgets_.find(acted)) refreshWidget(window.control(acted), *widget);
     if (window.revision() == shownRevision_) return;
     refreshAll(window, widgets_);

@@ -33,17 +33,20 @@ public:
 
     // What a print request does; by default the print dialog. It runs after the handler that
     // asked has finished, never inside it, so no tick can run in the middle of a handler
-    // while a dialog waits.
+    // while a dialog waits. One print at a time: requests that come while one waits or its
+    // dialog is open are counted by the form but start no second one.
     void setPrintAction(std::function<void()> action) { printAction_ = std::move(action); }
 
 private:
     void settle(const std::string& acted);
+    void print();
 
     std::unique_ptr<Form> form_;
     ViewWidgets widgets_;
     Forwarder* forwarder_ = nullptr;
     std::uint64_t shownRevision_ = 0;
     std::function<void()> printAction_;
+    bool printing_ = false;
 };
 
 }  // namespace quorvel::ui

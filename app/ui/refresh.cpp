@@ -11,6 +11,7 @@
 #include "app/ui/level_bar.h"
 #include "app/ui/picture_box.h"
 #include "app/ui/tab_control.h"
+#include "app/ui/text_box.h"
 
 namespace quorvel::ui {
 
@@ -29,6 +30,38 @@ void showText(QLineEdit& box, const QString& text) {
     if (box.text() != text) box.setText(text);
 }
 
+// The list's current item follows its text, so the arrows, the wheel and the drop-down start
+// from the item shown; a text that is no item selects none.
+void showItem(QComboBox& combo, const QString& text) {
+    QLineEdit* edit = combo.lineEdit();
+    if (!edit) return;
+    const QSignalBlocker editBlocker(edit);
+    const int item = combo.findText(text);
+    if (combo.currentIndex() != item) {
+        // Choosing an item rewrites the text field; a person typing there keeps the caret and
+        // selection when the text itself stays.
+        const QString typed = edit->text();
+        const int caret = edit->cursorPosition();
+        const int selectionStart = edit->selectionStart();
+        const int selectionLength = edit->selectionLength();
+        combo.setCurrentIndex(item);
+        if (edit->text() != typed) {
+            edit->setText(typed);
+            if (selectionStart >= 0) {
+                // Set so the caret ends at the end where it stood.
+                if (caret == selectionStart) {
+                    edit->setSelection(selectionStart + selectionLength, -selectionLength);
+                } else {
+                    edit->setSelection(selectionStart, selectionLength);
+                }
+            } else {
+                edit->setCursorPosition(caret);
+            }
+        }
+    }
+    showText(*edit, text);
+}
+
 }  // namespace
 
 void refreshWidget(const Control& control, QWidget& widget) {
@@ -38,13 +71,10 @@ void refreshWidget(const Control& control, QWidget& widget) {
             showText(as<QLabel>(widget), QString::fromStdString(control.text));
             break;
         case ControlKind::TextBox:
-            showText(as<QLineEdit>(widget), QString::fromStdString(control.text));
+            as<TextBox>(widget).showText(QString::fromStdString(control.text));
             break;
         case ControlKind::ComboBox:
-            if (QLineEdit* edit = as<QComboBox>(widget).lineEdit()) {
-                const QSignalBlocker editBlocker(edit);
-                showText(*edit, QString::fromStdString(control.text));
-            }
+            showItem(as<QComboBox>(widget), QString::fromStdString(control.text));
             break;
         case ControlKind::CheckBox:
             as<QCheckBox>(widget).setChecked(control.value != 0);

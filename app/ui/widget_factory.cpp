@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtGlobal>
@@ -16,6 +15,7 @@
 #include "app/ui/picture_box.h"
 #include "app/ui/style.h"
 #include "app/ui/tab_control.h"
+#include "app/ui/text_box.h"
 #include "app/ui/twips.h"
 
 namespace quorvel::ui {
@@ -67,8 +67,7 @@ QWidget* makeLabel(const ControlSpec& spec) {
 }
 
 QWidget* makeTextBox(const ControlSpec& spec) {
-    auto* box = new QLineEdit(qtext(spec.text));
-    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+    auto* box = new TextBox(qtext(spec.text), spec.maxLength);
     box->setAlignment(alignmentOf(spec.align) | Qt::AlignVCenter);
     return box;
 }
@@ -153,6 +152,10 @@ QWidget* makeWidget(const ControlSpec& spec) {
     return nullptr;
 }
 
+bool isDrawnOnContainer(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line;
+}
+
 // The widget the controls of `spec`'s container stand on.
 QWidget* containerOf(const ControlSpec& spec, const ViewWidgets& widgets, QWidget& window) {
     if (spec.container.empty()) return &window;
@@ -183,11 +186,16 @@ ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window
         }
         widgets.add(spec, widget);
     }
-    // Then each into its container, in the design's order, which is also the stacking order.
-    for (const auto& [spec, widget] : widgets.entries()) {
-        widget->setParent(containerOf(*spec, widgets, window));
-        if (spec->kind != ControlKind::Line) widget->setGeometry(twipsRect(*spec));
-        widget->setVisible(spec->visible);
+    // Then each into its container. Labels, images and lines are drawn on the container itself,
+    // beneath every control that has a window of its own (a unit label overlapping a scroll bar
+    // must not take its clicks); within each layer a later row stands above an earlier one.
+    for (const bool drawnOnContainer : {true, false}) {
+        for (const auto& [spec, widget] : widgets.entries()) {
+            if (isDrawnOnContainer(spec->kind) != drawnOnContainer) continue;
+            widget->setParent(containerOf(*spec, widgets, window));
+            if (spec->kind != ControlKind::Line) widget->setGeometry(twipsRect(*spec));
+            widget->setVisible(spec->visible);
+        }
     }
     return widgets;
 }

@@ -31,7 +31,9 @@ private:
 };
 
 // Creates the widgets of every row in `design` inside `window`. The rows must outlive the
-// widgets. A later row stands above an earlier one of the same container.
+// widgets, so a temporary table is not taken. Labels, images and lines stand beneath the other
+// controls of their container; otherwise a later row stands above an earlier one.
 ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window);
+ViewWidgets buildWidgets(const std::vector<ControlSpec>&&, QWidget&) = delete;
 
 }  // namespace quorvel::ui

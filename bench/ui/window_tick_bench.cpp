@@ -1,0 +1,107 @@
+// One display tick of the Qt window as a person sees it: the handler, the view's refresh and the
+// paint of what the tick changed, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include "app/ui/main_window.h"
+
+namespace {
+
+using quorvel::ui::MainWindow;
+
+// Counts what is painted, so a figure shows how much a tick repaints and not only how long.
+class PaintCounter : public QObject {
+public:
+    long long paints = 0;
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pixels += static_cast<long long>(r.width()) * r.height();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+template <typename W>
+W* widget(MainWindow& window, const char* name) {
+    return qobject_cast<W*>(window.controlWidget(name));
+}
+
+void typeInto(QWidget& target, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&target, &press);
+    }
+}
+
+// Paints now whatever the window has marked as changed, as the event loop would next.
+void paintPending(QWidget& window) {
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(&window, &request);
+}
+
+// Both times above half a second with a 10 uF capacitor: the LED blinks, the pin-6 bar climbs
+// and falls and the scope slides on every tick.
+void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
+    MainWindow window;
+    window.setPrintAction([] {});
+    window.show();
+    widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
+    widget<QScrollBar>(window, "Slider1")->setValue(1000);
+    widget<QScrollBar>(window, "Slider2")->setValue(1000);
+    QLineEdit* capacitor = widget<QComboBox>(window, "Combo1")->lineEdit();
+    capacitor->selectAll();
+    typeInto(*capacitor, QStringLiteral("10 uF"));
+    QApplication::processEvents();
+
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    if (!timer || !timer->isActive()) {
+        state.SkipWithError("no running Timer1");
+        return;
+    }
+    // Warm up past the first ticks, which lay out the read-outs once.
+    for (int i = 0; i < 20; ++i) {
+        QTimerEvent due(timer->timerId());
+        QApplication::sendEvent(timer, &due);
+        paintPending(window);
+    }
+
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    for (auto _ : state) {
+        QTimerEvent due(timer->timerId());
+        QApplication::sendEvent(timer, &due);
+        paintPending(window);
+    }
+    qApp->removeEventFilter(&counter);
+    const auto ticks = static_cast<double>(state.iterations());
+    state.counters["paints/tick"] = static_cast<double>(counter.paints) / ticks;
+    state.counters["pixels/tick"] = static_cast<double>(counter.pixels) / ticks;
+}
+BENCHMARK(BM_AstableTickRefreshAndPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

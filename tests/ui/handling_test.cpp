@@ -1,0 +1,159 @@
+// What a person's hands do to the window beyond a single action: typing while the display
+// ticks, stepping through a list, a double click on a print picture, a click where two controls
+// overlap.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QWindow>
+
+#include "tests/ui/window_fixture.h"
+
+namespace quorvel::ui {
+namespace {
+
+class HandlingTest : public WindowTest {
+protected:
+    // The Astable page with both times above half a second: every tick moves the display.
+    void runAstable() {
+        widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+        widget<QScrollBar>("Slider1").setValue(1000);
+        widget<QScrollBar>("Slider2").setValue(1000);
+        auto& capacitor = widget<QComboBox>("Combo1");
+        capacitor.lineEdit()->selectAll();
+        typeInto(*capacitor.lineEdit(), QStringLiteral("10 uF"));
+    }
+
+    // Ra's list typed as a negative pot, then its wiper moved: the box gets a text of six
+    // characters from code.
+    void writeLongRaText() {
+        auto& list = widget<QComboBox>("Combo2");
+        list.lineEdit()->selectAll();
+        typeInto(*list.lineEdit(), QStringLiteral("-470"));
+        widget<QScrollBar>("Slider1").setValue(456);
+    }
+
+    static void key(QWidget& target, Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(&target, &press);
+        QApplication::sendEvent(&target, &release);
+    }
+
+    // A click at a point of the window, found and delivered the way the platform's are.
+    void clickWindowAt(QPoint at) {
+        QWindow* handle = window_->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent event(type, QPointF(at), handle->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              held, Qt::NoModifier);
+            QApplication::sendEvent(handle, &event);
+        }
+    }
+};
+
+TEST_F(HandlingTest, ATextWrittenByCodeShowsWholeThoughLongerThanATypedOne) {
+    writeLongRaText();
+    const std::string written = window_->form().text("Text1");
+    ASSERT_GT(written.size(), 5u) << written;
+    EXPECT_EQ(widget<QLineEdit>("Text1").text(), QString::fromStdString(written));
+}
+
+TEST_F(HandlingTest, TypingIntoRaKeepsTheCaretAndTheTextWhileTheDisplayTicks) {
+    runAstable();
+    auto& box = widget<QLineEdit>("Text1");
+    box.setFocus();
+    box.selectAll();
+    // A tick after each key: the sixth character is refused, nothing else moves.
+    for (const QChar c : QStringLiteral("100.01")) {
+        typeInto(box, QString(c));
+        tick("Timer1");
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("100.0"));
+    EXPECT_EQ(box.cursorPosition(), 5);
+    EXPECT_EQ(window_->form().text("Text1"), "100.0");
+
+    // A longer text from code stays whole and the caret where the person put it.
+    writeLongRaText();
+    const QString written = box.text();
+    box.setCursorPosition(3);
+    for (int i = 0; i < 3; ++i) tick("Timer1");
+    EXPECT_EQ(box.text(), written);
+    EXPECT_EQ(box.cursorPosition(), 3);
+}
+
+TEST_F(HandlingTest, TheDownArrowOnAListPicksTheItemAfterTheShownOne) {
+    widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+    auto& list = widget<QComboBox>("Combo2");
+    ASSERT_EQ(list.currentText(), QStringLiteral("100 K"));
+    list.showPopup();
+    EXPECT_EQ(list.view()->currentIndex().row(), list.findText(QStringLiteral("100 K")));
+    list.hidePopup();
+    int picks = 0;
+    QObject::connect(&list, &QComboBox::activated, [&picks] { ++picks; });
+    key(list, Qt::Key_Down);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(window_->form().text("Combo2"), "220 K");
+    EXPECT_EQ(list.currentText(), QStringLiteral("220 K"));
+
+    // A text that is no item selects none, so the drop-down highlights nothing.
+    list.lineEdit()->selectAll();
+    typeInto(*list.lineEdit(), QStringLiteral("150"));
+    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("150"));
+}
+
+TEST_F(HandlingTest, ADoubleClickOnThePrinterOpensOneDialog) {
+    auto& printer = *window_->controlWidget("Picture6");
+    int open = 0;
+    int mostOpen = 0;
+    window_->setPrintAction([&] {
+        ++printed_;
+        ++open;
+        mostOpen = std::max(mostOpen, open);
+        // The dialog runs its own event loop; a click that reaches the window meanwhile must
+        // not open another one inside it.
+        if (printed_ == 1) clickOn(printer);
+        QApplication::processEvents();
+        --open;
+    });
+    clickOn(printer);
+    mouse(printer, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    mouse(printer, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    EXPECT_EQ(printed_, 1);
+    EXPECT_EQ(mostOpen, 1);
+    // The window still counts every request it was given: two clicks and the one in the dialog.
+    EXPECT_EQ(window_->form().printRequests(), 3);
+
+    clickOn(printer);
+    QApplication::processEvents();
+    EXPECT_EQ(printed_, 2) << "a print once finished allows the next";
+}
+
+TEST_F(HandlingTest, AClickWhereAUnitLabelOverlapsItsScrollBarReachesTheScrollBar) {
+    widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+    QApplication::processEvents();
+    auto& bar = widget<QScrollBar>("Slider1");
+    bar.setValue(1000);
+    QWidget& label = *window_->controlWidget("Label16");
+    const QRect overlap = label.geometry() & bar.geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    const QPoint at = label.parentWidget()->mapTo(window_.get(), overlap.center());
+    clickWindowAt(at);
+    // Above the thumb: the track click pages the wiper up.
+    EXPECT_EQ(window_->form().value("Slider1"), 990);
+}
+
+}  // namespace
+}  // namespace quorvel::ui
