@@ -58,13 +58,12 @@ void adjustDutyCycle(Window& w) {
             if (fitsAstableLimits(w, *now)) {
                 fit = AstableDesign{std::nullopt, *now};
             } else {
-                fit = searchNearestCapacitor(w, t.on, t.off, *now,
-                                             [&up](const AstableResistors& r, double) {
-                                                 if (r.rb > kRbMin && r.ra <= kResistorMax &&
-                                                     r.rb <= kResistorMax) {
-                                                     up = true;
-                                                 }
-                                             });
+                fit = searchNearestCapacitor(
+                    w, t.on, t.off, *now, [&up](const AstableResistors& r, double) {
+                        if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) {
+                            up = true;
+                        }
+                    });
             }
             if (fit) {
                 if (!started || step != kCoarseDutyStep) {

@@ -95,7 +95,8 @@ void solveFromFrequencyAndDuty(Window& w) {
         return;
     }
     w.setText(kMessage, kNoMessage);
-    const std::optional<AstableResistors> now = resistorsForCapacitor(t.on, t.off, capacitorInUse(w));
+    const std::optional<AstableResistors> now =
+        resistorsForCapacitor(t.on, t.off, capacitorInUse(w));
     if (!now) {
         w.setText(kMessage, kPickACapacitor);
         return;

@@ -18,8 +18,10 @@ inline constexpr double kMinFrequencyNumber = 0.0001;
 inline constexpr std::string_view kDutyCycleAbove50 = "Duty Cycle > 50%";
 inline constexpr std::string_view kFrequencyTooLow = "Frequency >= 0.01Hz";
 // A click on either of these adjusts the duty cycle, so they are compared whole, blanks included.
-inline constexpr std::string_view kDutyCycleTooLarge = "  Duty Cycle Too Large  Click Here To Adjust";
-inline constexpr std::string_view kDutyCycleTooSmall = "  Duty Cycle Too Small  Click Here To Adjust";
+inline constexpr std::string_view kDutyCycleTooLarge =
+    "  Duty Cycle Too Large  Click Here To Adjust";
+inline constexpr std::string_view kDutyCycleTooSmall =
+    "  Duty Cycle Too Small  Click Here To Adjust";
 
 // ON and OFF times in seconds.
 struct WantedTimes {

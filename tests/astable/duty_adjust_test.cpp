@@ -13,8 +13,8 @@
 namespace quorvel {
 namespace {
 
-using testing_astable::DesignPage;
 using testing_astable::designOf;
+using testing_astable::DesignPage;
 
 struct AdjustCase {
     const char* name;
@@ -24,7 +24,7 @@ struct AdjustCase {
     const char* duty;
     const char* invitation;  // what the failed design shows before the click
     const char* finalDuty;
-    const char* design;      // nullptr: not checked
+    const char* design;  // nullptr: not checked
 };
 
 class DutyAdjustment : public DesignPage, public ::testing::WithParamInterface<AdjustCase> {};
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"DownFromAboveTheFloor", false, "MHz", "4.8", "53", kTooLarge.c_str(), "51.9",
                    "1 pF | 100 K 114 | 1 M 145"},
         // The longest: 48 whole steps down to 51.9, back to 52.8, then tenths down to 51.9.
-        AdjustCase{"DownFromTheHighestDuty", false, "MHz", "4.8", "99.9", kTooLarge.c_str(),
-                   "51.9", "2.2 pF | 100 K 52 | 100 K 657"},
+        AdjustCase{"DownFromTheHighestDuty", false, "MHz", "4.8", "99.9", kTooLarge.c_str(), "51.9",
+                   "2.2 pF | 100 K 52 | 100 K 657"},
         AdjustCase{"DownAtAHundredKilohertz", false, "KHz", "100", "99.5", kTooLarge.c_str(), "99",
                    "47 pF | 1 M 301 | 100 K 31"},
         AdjustCase{"CmosUp", true, "MHz", "11.5", "50.1", kTooSmall.c_str(), "52", nullptr},

@@ -12,8 +12,8 @@
 namespace quorvel {
 namespace {
 
-using testing_astable::DesignPage;
 using testing_astable::designOf;
+using testing_astable::DesignPage;
 
 constexpr const char* kStart = "1 uF | 100 K 0 | 100 K 0";
 
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Voltage Too Low", "0.05", "99.9"},
         FrequencyCase{"CmosNeverLacksVoltageHere", true, "4.5", "  Hz", "0.05", "99.9",
                       "4.7 uF | 10 M 613 | 100 K 61", " ", "0.05", "99.9"},
-        FrequencyCase{"DutyOf50", false, nullptr, "KHz", "1", "50", kStart, "Duty Cycle > 50%",
-                      "1", "50"},
+        FrequencyCase{"DutyOf50", false, nullptr, "KHz", "1", "50", kStart, "Duty Cycle > 50%", "1",
+                      "50"},
         FrequencyCase{"EmptyFrequency", false, nullptr, "  Hz", "", "60", kStart,
                       "Frequency >= 0.01Hz", "", "60"},
         FrequencyCase{"BelowTheLeastHertz", false, nullptr, "  Hz", "0.005", "60", kStart,

@@ -14,8 +14,8 @@
 namespace quorvel {
 namespace {
 
-using testing_astable::DesignPage;
 using testing_astable::designOf;
+using testing_astable::DesignPage;
 
 struct Pots {
     const char* raPot;
@@ -59,24 +59,59 @@ TEST_P(HoldOutput, RescalesBothResistorsOrUnticksAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HoldOutput,
     ::testing::Values(
-        HoldCase{"LargerCapacitor", nullptr, {"100 K", 1000, "100 K", 500}, "1 uF", "2.2 uF",
-                 "2.2 uF | 100 K 455 | 100 K 227", true},
+        HoldCase{"LargerCapacitor",
+                 nullptr,
+                 {"100 K", 1000, "100 K", 500},
+                 "1 uF",
+                 "2.2 uF",
+                 "2.2 uF | 100 K 455 | 100 K 227",
+                 true},
         // Scaled to exactly the two minimums: the hold's limits are inclusive.
-        HoldCase{"DownToBothMinimums", nullptr, {"100 K", 500, "100 K", 300}, "1 uF", "10 uF",
-                 "10 uF | 100 K 50 | 100 K 30", true},
-        HoldCase{"SmallerCapacitor", nullptr, {"100 K", 500, "100 K", 300}, "10 uF", "1 uF",
-                 "1 uF | 1 M 500 | 1 M 300", true},
+        HoldCase{"DownToBothMinimums",
+                 nullptr,
+                 {"100 K", 500, "100 K", 300},
+                 "1 uF",
+                 "10 uF",
+                 "10 uF | 100 K 50 | 100 K 30",
+                 true},
+        HoldCase{"SmallerCapacitor",
+                 nullptr,
+                 {"100 K", 500, "100 K", 300},
+                 "10 uF",
+                 "1 uF",
+                 "1 uF | 1 M 500 | 1 M 300",
+                 true},
         // 2 megohms times ten leaves the pot: the new capacitor stays, the resistors too.
-        HoldCase{"BeyondTenMegohms", nullptr, {" 10 M", 200, "100 K", 300}, "1 uF", "0.1 uF",
-                 "0.1 uF |  10 M 200 | 100 K 300", false},
+        HoldCase{"BeyondTenMegohms",
+                 nullptr,
+                 {" 10 M", 200, "100 K", 300},
+                 "1 uF",
+                 "0.1 uF",
+                 "0.1 uF |  10 M 200 | 100 K 300",
+                 false},
         // R Max takes no part in the hold.
-        HoldCase{"AboveRMax", "4.5", {"   1 M", 700, "   1 M", 500}, "1 uF", "0.1 uF",
-                 "0.1 uF | 10 M 700 | 10 M 500", true},
-        HoldCase{"ShownRaBelowItsMinimum", nullptr, {"100 K", 40, "100 K", 300}, "1 uF",
-                 "0.47 uF", "0.47 uF | 100 K 85 | 100 K 638", true},
+        HoldCase{"AboveRMax",
+                 "4.5",
+                 {"   1 M", 700, "   1 M", 500},
+                 "1 uF",
+                 "0.1 uF",
+                 "0.1 uF | 10 M 700 | 10 M 500",
+                 true},
+        HoldCase{"ShownRaBelowItsMinimum",
+                 nullptr,
+                 {"100 K", 40, "100 K", 300},
+                 "1 uF",
+                 "0.47 uF",
+                 "0.47 uF | 100 K 85 | 100 K 638",
+                 true},
         // The same capacitor again: 1001 kilohms on "2.2 M" moves to the nearest step.
-        HoldCase{"SameCapacitor", nullptr, {"2.2 M", 455, "100 K", 300}, "1 uF", "1 uF",
-                 "1 uF | 10 M 100 | 100 K 300", true}),
+        HoldCase{"SameCapacitor",
+                 nullptr,
+                 {"2.2 M", 455, "100 K", 300},
+                 "1 uF",
+                 "1 uF",
+                 "1 uF | 10 M 100 | 100 K 300",
+                 true}),
     [](const ::testing::TestParamInfo<HoldCase>& info) { return info.param.name; });
 
 TEST_F(DesignPage, AHeldOutputKeepsItsTimesWithinTheWipersResolution) {

@@ -9,8 +9,8 @@
 namespace quorvel {
 namespace {
 
-using testing_astable::DesignPage;
 using testing_astable::designOf;
+using testing_astable::DesignPage;
 
 TEST_F(DesignPage, ToggleToCmosBuildsWhatTheLowSupplyCouldNot) {
     f.pick("Combo12", "4.5");
