@@ -1,7 +1,5 @@
 #include "astable/capacitor_fit.h"
 
-#include <cmath>
-
 #include "app/design.h"
 #include "app/potentiometer.h"
 #include "app/settings.h"
@@ -28,9 +26,7 @@ double capacitorInUse(const Window& w) {
 
 std::optional<AstableResistors> resistorsForCapacitor(double on, double off, double microfarads) {
     if (microfarads == 0) return std::nullopt;
-    const AstableResistors r = astableResistorsFor(on, off, microfarads);
-    if (!std::isfinite(r.ra) || !std::isfinite(r.rb)) return std::nullopt;
-    return r;
+    return astableResistorsFor(on, off, microfarads);
 }
 
 std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, double off,

@@ -12,7 +12,7 @@
 namespace quorvel {
 
 // Shown instead of a design while the capacitor in use reads as 0 (a typed "0 uF" or a text
-// without a number) or so near 0 that its resistors leave the range of a double.
+// without a number): no resistor can give a time with it.
 inline constexpr std::string_view kPickACapacitor = "Pick A Capacitor";
 
 // Ra and Rb in megohms.
@@ -31,8 +31,9 @@ bool fitsAstableLimits(const Window& w, const AstableResistors& r);
 // The capacitor in use, in microfarads.
 double capacitorInUse(const Window& w);
 
-// The resistors a capacitor needs; nothing when it is 0 or gives no finite resistors, so a
-// design never divides by zero or carries an infinity onto the page.
+// The resistors a capacitor needs; nothing for a capacitor of 0, so a design never divides by
+// zero. Resistors too large for a double come out infinite or not a number; they fit no limit
+// and so are never placed.
 std::optional<AstableResistors> resistorsForCapacitor(double on, double off, double microfarads);
 
 // Why a failed design failed. TooLarge is what remains when neither mark was set.

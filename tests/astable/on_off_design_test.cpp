@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2000"},
                       OnOffCase{"OnTooLongForAnyCapacitor", false, nullptr, nullptr, "1000", "Secs",
                                 "1", "mS", kStart, "ON Time Too Large", "1000", "1"},
-                      OnOffCase{"OnClampedInSeconds", false, nullptr, nullptr, "7000", "Secs", "1",
+                      // Too long for any resistor a double can hold, even with the smallest capacitor.
+        OnOffCase{"OnBeyondTheDoubleRange", false, nullptr, "1 pF", "1e308", "mS", "1", "Secs",
+                  "1 pF | 100 K 0 | 100 K 0", "ON Time Too Large", "1e308", "1"},
+        OnOffCase{"OnClampedInSeconds", false, nullptr, nullptr, "7000", "Secs", "1",
                                 "Secs", kStart, "ON Time Too Large", "6510", "1"},
                       OnOffCase{"BothClampedInMinutes", false, nullptr, nullptr, "200", "Mins",
                                 "60", "Mins", kStart, "Voltage Too Low", "108.5", "54.25"},
