@@ -20,6 +20,16 @@ bool invitesAdjustment(std::string_view caption) {
     return caption == kDutyCycleTooSmall || caption == kDutyCycleTooLarge;
 }
 
+// The capacitor in use when it fits, otherwise the nearest one of the series that does. Every entry
+// tried that fails on the Ra minimum or R Max with Rb in range asks for a larger duty cycle.
+std::optional<AstableDesign> fitFor(const Window& w, const WantedTimes& t,
+                                    const AstableResistors& now, bool& up) {
+    if (fitsAstableLimits(w, now)) return AstableDesign{std::nullopt, now};
+    return searchNearestCapacitor(w, t.on, t.off, now, [&up](const AstableResistors& r, double) {
+        if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) up = true;
+    });
+}
+
 }  // namespace
 
 void adjustDutyCycle(Window& w) {
@@ -54,18 +64,7 @@ void adjustDutyCycle(Window& w) {
                 w.setText(kMessage, kPickACapacitor);
                 return;
             }
-            std::optional<AstableDesign> fit;
-            if (fitsAstableLimits(w, *now)) {
-                fit = AstableDesign{std::nullopt, *now};
-            } else {
-                fit = searchNearestCapacitor(
-                    w, t.on, t.off, *now, [&up](const AstableResistors& r, double) {
-                        if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) {
-                            up = true;
-                        }
-                    });
-            }
-            if (fit) {
+            if (const std::optional<AstableDesign> fit = fitFor(w, t, *now, up)) {
                 if (!started || step != kCoarseDutyStep) {
                     writeAstableDesign(w, *fit);
                     return;

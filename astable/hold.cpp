@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/settings.h"
 #include "astable/capacitor_fit.h"
 #include "astable/recalc.h"
 #include "model/blink.h"

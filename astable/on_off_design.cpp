@@ -52,13 +52,25 @@ std::optional<std::string_view> minimumBroken(double on, std::string_view onUnit
     return std::nullopt;
 }
 
-// A time above its limit in "Secs" or "Mins" is written back as the limit, which designs again
-// (nested); the result is the time to go on with.
-double clampEntry(Window& w, double seconds, std::string_view unit, std::string_view box,
-                  double limit, std::string_view secsText, std::string_view minsText) {
-    if (seconds <= limit || (unit != "Secs" && unit != "Mins")) return seconds;
-    w.setText(box, unit == "Secs" ? secsText : minsText);
-    return limit;
+// One time entry's box and upper limit, with the texts that replace a longer entry.
+struct TimeEntry {
+    std::string_view box;
+    double limitSeconds;
+    std::string_view secsText;
+    std::string_view minsText;
+};
+
+constexpr TimeEntry kOnEntry{"Text4", kMaxOnTimeSeconds, kMaxOnTimeSecsText, kMaxOnTimeMinsText};
+constexpr TimeEntry kOffEntry{"Text5", kMaxOffTimeSeconds, kMaxOffTimeSecsText,
+                              kMaxOffTimeMinsText};
+
+// A time entered in `unit` ("Secs" or "Mins") above its limit is written back as the limit in
+// that unit, which designs again (nested); the result is the time to go on with.
+double clampIn(Window& w, std::string_view unit, std::string_view entryUnit, double seconds,
+               const TimeEntry& entry) {
+    if (entryUnit != unit || seconds <= entry.limitSeconds) return seconds;
+    w.setText(entry.box, unit == "Secs" ? entry.secsText : entry.minsText);
+    return entry.limitSeconds;
 }
 
 void solve(Window& w, IcVariant minimums) {
@@ -78,23 +90,12 @@ void solve(Window& w, IcVariant minimums) {
     if (onUnit != "Mins") on = entryTimeToSeconds(on, onUnit);
     if (offUnit != "Mins") off = entryTimeToSeconds(off, offUnit);
 
-    // Each clamp in its turn: the ON clamp's nested design may clamp the OFF box itself.
-    const auto clampOn = [&](std::string_view unit) {
-        if (onUnit == unit) {
-            on = clampEntry(w, on, onUnit, "Text4", kMaxOnTimeSeconds, kMaxOnTimeSecsText,
-                            kMaxOnTimeMinsText);
-        }
-    };
-    const auto clampOff = [&](std::string_view unit) {
-        if (offUnit == unit) {
-            off = clampEntry(w, off, offUnit, "Text5", kMaxOffTimeSeconds, kMaxOffTimeSecsText,
-                             kMaxOffTimeMinsText);
-        }
-    };
-    clampOn("Secs");
-    clampOff("Secs");
-    clampOn("Mins");
-    clampOff("Mins");
+    // Seconds before minutes, ON before OFF; the ON clamp's nested design may clamp the OFF box
+    // itself, and this run then goes on with the clamped number.
+    for (std::string_view unit : {"Secs", "Mins"}) {
+        on = clampIn(w, unit, onUnit, on, kOnEntry);
+        off = clampIn(w, unit, offUnit, off, kOffEntry);
+    }
 
     if (on <= off) {
         w.setText(kMessage, kOnNotAboveOff);
