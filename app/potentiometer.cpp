@@ -4,6 +4,18 @@
 
 namespace quorvel {
 
+double potValue(const Window& w, const PotControls& pot) {
+    return parsePotValue(w.text(pot.list));
+}
+
+double shownKilohms(const Window& w, const PotControls& pot) {
+    return shownResistance(potValue(w, pot), w.value(pot.wiper));
+}
+
+double shownMegohms(const Window& w, const PotControls& pot) {
+    return shownKilohms(w, pot) / 1000;
+}
+
 void showResistanceLabels(Window& w, const PotControls& pot, double shownK) {
     const ShownResistanceText shown = formatShownResistance(shownK);
     w.setText(pot.unitLabel, shown.unit);

@@ -28,6 +28,12 @@ inline constexpr PotControls kAstableRbPot{"Combo3",  "Slider2", "Image2",      
 inline constexpr PotControls kMonostableRPot{
     "Combo4", "Slider3", "Image3", "Text3", "Label23", "Label22", "Label46", kRaMinWarning, 5};
 
+// The pot's value in kilohms as its list reads now, and the resistance it shows with its wiper:
+// in kilohms, and in megohms for the R Max tests.
+double potValue(const Window& w, const PotControls& pot);
+double shownKilohms(const Window& w, const PotControls& pot);
+double shownMegohms(const Window& w, const PotControls& pot);
+
 // Writes a shown resistance in kilohms into the unit label and the hidden shown-text label only.
 void showResistanceLabels(Window& w, const PotControls& pot, double shownK);
 

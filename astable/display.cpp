@@ -4,6 +4,7 @@
 
 #include "app/blink.h"
 #include "app/potentiometer.h"
+#include "app/readout.h"
 #include "app/settings.h"
 #include "astable/scope.h"
 #include "model/blink.h"
@@ -94,21 +95,6 @@ double showDutyCycle(Window& w, const TickTimes& t) {
     w.setText("Label47", formatNumber(d));
     w.setText("Label55", "%");
     return d;
-}
-
-void showDuration(Window& w, double raw, CapacitorUnit unit, std::string_view valueLabel,
-                  std::string_view unitLabel) {
-    const ShownDuration shown = formatDuration(raw, unit);
-    w.setText(valueLabel, shown.value);
-    w.setText(unitLabel, shown.unit);
-}
-
-bool durationTooShort(const Window& w, std::string_view valueLabel, std::string_view unitLabel) {
-    return isDurationTooShort(w.text(valueLabel), w.text(unitLabel), readIcVariant(w));
-}
-
-double shownMegohms(const Window& w, const PotControls& pot) {
-    return shownResistance(parsePotValue(w.text(pot.list)), w.value(pot.wiper)) / 1000;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/messages.h"
 #include "astable/capacitor_fit.h"
 #include "astable/recalc.h"
 #include "model/blink.h"
@@ -14,27 +15,23 @@ namespace quorvel {
 
 namespace {
 
-void clearMessages(Window& w) {
-    for (std::string_view line : {"Label73", "Label69", "Label27"}) w.setText(line, kNoMessage);
-}
-
-AstableReading readPage(const Window& w) {
-    return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
+void clearPageMessages(Window& w) {
+    clearMessages(w, {"Label73", "Label69", "Label27"});
 }
 
 }  // namespace
 
 void onCapacitorPicked(Window& w) {
-    clearMessages(w);
+    clearPageMessages(w);
     const bool holding = w.value(kAstableHold.holdBox) != 0;
     const double ratio = holding ? holdRatio(w, kAstableHold) : 0;
-    const AstableReading reading = readPage(w);
+    const AstableReading reading = readAstablePage(w);
     if (holding && holdOutput(w, kAstableHold, ratio,
                               {{reading.shownRaK, kRaMin, kAstableRaPot},
                                {reading.shownRbK, kRbMin, kAstableRbPot}})) {
         // A placement that changes no control runs no handler, and the times would stay those
         // of the previous capacitor text, which may name the same value in another unit.
-        writeAstableTimes(w, readPage(w));
+        writeAstableTimes(w, readAstablePage(w));
         return;
     }
     writeAstableTimes(w, reading);
@@ -43,7 +40,7 @@ void onCapacitorPicked(Window& w) {
 }
 
 void findSmallestCapacitor(Window& w) {
-    clearMessages(w);
+    clearPageMessages(w);
     if (w.text("Label51") == kNoMessage) return;
     const double on = shownTimeToSeconds(w.text("Label51"), w.text("Label53"));
     const double off = shownTimeToSeconds(w.text("Label52"), w.text("Label54"));

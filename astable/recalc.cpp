@@ -1,8 +1,8 @@
 #include "astable/recalc.h"
 
-#include <initializer_list>
 #include <string>
 
+#include "app/messages.h"
 #include "model/blink.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
@@ -16,15 +16,6 @@ constexpr std::string_view kFrequencyMessage = "Label73";
 constexpr std::string_view kOnOffMessage = "Label69";
 constexpr std::string_view kHoldMessage = "Label27";
 
-// Blanks the page's message lines in the order given.
-void clearMessages(Window& w, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) w.setText(line, kNoMessage);
-}
-
-AstableReading readPage(const Window& w) {
-    return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
-}
-
 }  // namespace
 
 const PotControls& astablePot(AstableSide side) {
@@ -33,6 +24,10 @@ const PotControls& astablePot(AstableSide side) {
 
 double astablePotValue(const Window& w, AstableSide side) {
     return parsePotValue(w.text(astablePot(side).list));
+}
+
+AstableReading readAstablePage(const Window& w) {
+    return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
 }
 
 AstableReading readAstable(const Window& w, double potAK, double potBK) {
@@ -59,7 +54,7 @@ void writeAstableWarning(Window& w, AstableSide side, const AstableReading& read
 }
 
 void recalculateAstable(Window& w, AstableSide side) {
-    const AstableReading reading = readPage(w);
+    const AstableReading reading = readAstablePage(w);
     writeAstableTimes(w, reading);
     writeAstableWarning(w, side, reading);
     // Unit, shown text and box last: the box is what a person types over next.
@@ -88,7 +83,7 @@ void onPotPicked(Window& w, AstableSide side) {
 
 void onCapacitorEdited(Window& w) {
     w.setText(kHoldMessage, kNoMessage);
-    writeAstableTimes(w, readPage(w));
+    writeAstableTimes(w, readAstablePage(w));
     // The hold rescales from the capacitor as of the last edit or pick.
     const std::string capacitor = w.text("Combo1");
     w.setText("Label26", capacitor);

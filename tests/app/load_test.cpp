@@ -34,6 +34,26 @@ TEST(LoadStep, LeavesEveryListStateLabelAndPictureAtItsStartValue) {
     EXPECT_EQ(f.printRequests(), 0);
 }
 
+// The monostable pot and capacitor writes run that page's handlers: no valid circuit yet.
+TEST(LoadStep, LeavesTheMonostablePageWithoutACircuitAndTheFirstTickShowsItSo) {
+    Form f;
+    f.load();
+    const std::vector<std::pair<const char*, const char*>> texts{
+        {"Label28", " "}, {"Label46", "Ra >= 5K"}, {"Label23", "K"}, {"Text3", "0"},
+        {"Label21", " "}, {"Label58", " "},        {"Label57", " "}, {"Label65", ""},
+        {"Label96", ""},  {"Text7", ""},           {"Label19", " "},
+    };
+    for (const auto& [name, text] : texts) EXPECT_EQ(f.text(name), text) << name;
+    EXPECT_EQ(f.value("Slider3"), 0);
+    EXPECT_EQ(f.value("Check2"), 0);
+    EXPECT_EQ(f.level("Bar2"), 0);
+
+    f.tick("Timer2");
+    EXPECT_EQ(f.picture("Image5"), 3);
+    for (const char* name : {"Label65", "Label96", "Label58", "Label57"})
+        EXPECT_EQ(f.text(name), " ") << name;
+}
+
 TEST(LoadStep, RunsOnce) {
     Form f;
     f.load();

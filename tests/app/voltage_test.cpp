@@ -78,7 +78,7 @@ TEST_F(VoltagePage, TogglingCmosSetsRMaxCaptionsAndResetsTheFrequencyEntry) {
 TEST_F(VoltagePage, ClearsEveryEntryMessageThatIsNotVoltageTooLow) {
     // The message lines are written here the way a failed design would leave them.
     f.window().setText("Label69", "ON Time Too Large");
-    f.window().setText("Label67", "Voltage Too Low");
+    f.window().setText("Label67", "ON Time >= 0.1 uS");
     f.window().setText("Label73", "Frequency >= 0.01Hz");
     f.pick("Combo12", "9");
     EXPECT_EQ(f.text("Label69"), " ");

@@ -15,8 +15,8 @@ inline std::string designOf(const Form& f) {
            " | " + f.text("Combo3") + " " + std::to_string(f.value("Slider2"));
 }
 
-struct DesignPage : ::testing::Test {
-    DesignPage() { f.load(); }
+struct AstableDesignPage : ::testing::Test {
+    AstableDesignPage() { f.load(); }
     Form f;
 };
 

@@ -13,8 +13,8 @@
 namespace quorvel {
 namespace {
 
+using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
-using testing_astable::DesignPage;
 
 struct AdjustCase {
     const char* name;
@@ -27,7 +27,8 @@ struct AdjustCase {
     const char* design;  // nullptr: not checked
 };
 
-class DutyAdjustment : public DesignPage, public ::testing::WithParamInterface<AdjustCase> {};
+class DutyAdjustment : public AstableDesignPage,
+                       public ::testing::WithParamInterface<AdjustCase> {};
 
 TEST_P(DutyAdjustment, EndsAtTheNearestDutyThatFitsWithItsDesign) {
     const AdjustCase& c = GetParam();
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"CmosDown", true, "MHz", "11.5", "56", kTooLarge.c_str(), "53.9", nullptr}),
     [](const ::testing::TestParamInfo<AdjustCase>& info) { return info.param.name; });
 
-TEST_F(DesignPage, ACapacitorTypedAfterTheFailureThatFitsIsAppliedAtOnce) {
+TEST_F(AstableDesignPage, ACapacitorTypedAfterTheFailureThatFitsIsAppliedAtOnce) {
     f.pick("Combo7", "MHz");
     f.type("Text8", "50.1");
     f.type("Text6", "4.8");
@@ -77,7 +78,7 @@ TEST_F(DesignPage, ACapacitorTypedAfterTheFailureThatFitsIsAppliedAtOnce) {
     EXPECT_EQ(f.text("Label73"), " ");
 }
 
-TEST_F(DesignPage, AClickOnAnyOtherCaptionChangesNothing) {
+TEST_F(AstableDesignPage, AClickOnAnyOtherCaptionChangesNothing) {
     f.pick("Combo7", "MHz");
     f.type("Text6", "4.8");
     const std::string placed = designOf(f);
@@ -93,7 +94,7 @@ TEST_F(DesignPage, AClickOnAnyOtherCaptionChangesNothing) {
 
 // Frequencies in hertz are not clamped, so some have no duty cycle in reach: the passes run out,
 // the duty typed comes back and the invitation gives way to a message that invites no click.
-TEST_F(DesignPage, AnAdjustmentWithoutAFitGivesUpAndPutsTheDutyBack) {
+TEST_F(AstableDesignPage, AnAdjustmentWithoutAFitGivesUpAndPutsTheDutyBack) {
     struct Case {
         const char* frequency;
         const char* duty;
@@ -116,7 +117,7 @@ TEST_F(DesignPage, AnAdjustmentWithoutAFitGivesUpAndPutsTheDutyBack) {
     }
 }
 
-TEST_F(DesignPage, AnAdjustmentWithACapacitorOfZeroNamesItInstead) {
+TEST_F(AstableDesignPage, AnAdjustmentWithACapacitorOfZeroNamesItInstead) {
     f.pick("Combo7", "MHz");
     f.type("Text8", "50.1");
     f.type("Text6", "4.8");

@@ -12,8 +12,8 @@
 namespace quorvel {
 namespace {
 
+using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
-using testing_astable::DesignPage;
 
 constexpr const char* kStart = "1 uF | 100 K 0 | 100 K 0";
 
@@ -30,7 +30,8 @@ struct FrequencyCase {
     const char* dutyBox;
 };
 
-class FrequencyDesign : public DesignPage, public ::testing::WithParamInterface<FrequencyCase> {};
+class FrequencyDesign : public AstableDesignPage,
+                        public ::testing::WithParamInterface<FrequencyCase> {};
 
 TEST_P(FrequencyDesign, DesignsOrNamesTheReason) {
     const FrequencyCase& c = GetParam();
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Frequency >= 0.01Hz", "", "99.9"}),
     [](const ::testing::TestParamInfo<FrequencyCase>& info) { return info.param.name; });
 
-TEST_F(DesignPage, AUnitTypedIntoTheListCountsAsHertzAtTheNextDesign) {
+TEST_F(AstableDesignPage, AUnitTypedIntoTheListCountsAsHertzAtTheNextDesign) {
     f.type("Combo7", "MHZ");  // typing into the list runs nothing
     EXPECT_EQ(f.text("Label73"), "");
     f.type("Text6", "6");
@@ -104,14 +105,14 @@ TEST_F(DesignPage, AUnitTypedIntoTheListCountsAsHertzAtTheNextDesign) {
     EXPECT_EQ(designOf(f), designOf(hertz));
 }
 
-TEST_F(DesignPage, ATypedCapacitorThatFitsStaysAsTyped) {
+TEST_F(AstableDesignPage, ATypedCapacitorThatFitsStaysAsTyped) {
     f.type("Combo1", "1.0 uF");
     f.type("Text8", "75");
     f.type("Text6", "50");
     EXPECT_EQ(designOf(f), "1.0 uF | 100 K 144 | 100 K 72");
 }
 
-TEST_F(DesignPage, AFailedDesignLeavesThePageAsItWas) {
+TEST_F(AstableDesignPage, AFailedDesignLeavesThePageAsItWas) {
     f.type("Text6", "50");
     const std::string placed = designOf(f);
     f.type("Text8", "50");
@@ -120,7 +121,7 @@ TEST_F(DesignPage, AFailedDesignLeavesThePageAsItWas) {
 }
 
 // A capacitor of 0 would divide by zero: the design names it instead and changes nothing.
-TEST_F(DesignPage, ACapacitorThatReadsAsZeroIsNamedAndNothingChanges) {
+TEST_F(AstableDesignPage, ACapacitorThatReadsAsZeroIsNamedAndNothingChanges) {
     for (const char* capacitor : {"0 uF", "none", ""}) {
         f.type("Combo1", capacitor);
         f.type("Text6", "");

@@ -14,8 +14,8 @@
 namespace quorvel {
 namespace {
 
+using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
-using testing_astable::DesignPage;
 
 struct Pots {
     const char* raPot;
@@ -41,9 +41,10 @@ struct HoldCase {
     bool held;
 };
 
-class HoldOutput : public DesignPage, public ::testing::WithParamInterface<HoldCase> {};
+class AstableHoldOutput : public AstableDesignPage,
+                          public ::testing::WithParamInterface<HoldCase> {};
 
-TEST_P(HoldOutput, RescalesBothResistorsOrUnticksAndSaysSo) {
+TEST_P(AstableHoldOutput, RescalesBothResistorsOrUnticksAndSaysSo) {
     const HoldCase& c = GetParam();
     if (c.supply) f.pick("Combo12", c.supply);
     setPots(f, c.pots);
@@ -57,7 +58,7 @@ TEST_P(HoldOutput, RescalesBothResistorsOrUnticksAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HoldOutput,
+    Cases, AstableHoldOutput,
     ::testing::Values(
         HoldCase{"LargerCapacitor",
                  nullptr,
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const ::testing::TestParamInfo<HoldCase>& info) { return info.param.name; });
 
-TEST_F(DesignPage, AHeldOutputKeepsItsTimesWithinTheWipersResolution) {
+TEST_F(AstableDesignPage, AHeldOutputKeepsItsTimesWithinTheWipersResolution) {
     setPots(f, {"100 K", 1000, "100 K", 500});
     const double on = parseLeadingNumber(f.text("Label1"));
     const double off = parseLeadingNumber(f.text("Label2"));
@@ -124,7 +125,7 @@ TEST_F(DesignPage, AHeldOutputKeepsItsTimesWithinTheWipersResolution) {
     EXPECT_NEAR(parseLeadingNumber(f.text("Label2")), off, off * 0.002);
 }
 
-TEST_F(DesignPage, AFailedHoldRecomputesTheTimesForThePickedCapacitor) {
+TEST_F(AstableDesignPage, AFailedHoldRecomputesTheTimesForThePickedCapacitor) {
     setPots(f, {" 10 M", 200, "100 K", 300});
     f.click("Check1");
     f.pick("Combo1", "0.1 uF");
@@ -132,7 +133,7 @@ TEST_F(DesignPage, AFailedHoldRecomputesTheTimesForThePickedCapacitor) {
     EXPECT_EQ(f.text("Label2"), "0.00207");
 }
 
-TEST_F(DesignPage, TheHoldRescalesFromTheCapacitorShownBeforeThePick) {
+TEST_F(AstableDesignPage, TheHoldRescalesFromTheCapacitorShownBeforeThePick) {
     setPots(f, {" 10 M", 1000, " 10 M", 500});
     f.type("Combo1", "10 nF");
     f.click("Check1");
@@ -140,7 +141,7 @@ TEST_F(DesignPage, TheHoldRescalesFromTheCapacitorShownBeforeThePick) {
     EXPECT_EQ(designOf(f), "1 uF | 100 K 1000 | 100 K 500");
 }
 
-TEST_F(DesignPage, AnUntickedPickChangesOnlyTheCapacitorAndItsTimes) {
+TEST_F(AstableDesignPage, AnUntickedPickChangesOnlyTheCapacitorAndItsTimes) {
     setPots(f, {"100 K", 1000, "100 K", 500});
     std::map<std::string, std::string> before;
     for (const std::string& name : f.controlNames()) before[name] = f.text(name);
@@ -155,7 +156,7 @@ TEST_F(DesignPage, AnUntickedPickChangesOnlyTheCapacitorAndItsTimes) {
 
 // A previous text naming the same value in another unit: the placement changes no control and so
 // runs no handler, yet the times must follow the capacitor now shown.
-TEST_F(DesignPage, AHoldThatChangesNoControlStillRecomputesTheTimes) {
+TEST_F(AstableDesignPage, AHoldThatChangesNoControlStillRecomputesTheTimes) {
     f.type("Text4", "2");
     f.type("Text5", "1");
     const std::string designedOn = f.text("Label1");
@@ -176,9 +177,10 @@ struct SmallestCase {
     const char* design;
 };
 
-class Smallest : public DesignPage, public ::testing::WithParamInterface<SmallestCase> {};
+class AstableSmallest : public AstableDesignPage,
+                        public ::testing::WithParamInterface<SmallestCase> {};
 
-TEST_P(Smallest, TakesTheSmallestCapacitorForTheShownTimes) {
+TEST_P(AstableSmallest, TakesTheSmallestCapacitorForTheShownTimes) {
     const SmallestCase& c = GetParam();
     if (c.supply) f.pick("Combo12", c.supply);
     if (c.cmos) f.click("cmos");
@@ -193,14 +195,14 @@ TEST_P(Smallest, TakesTheSmallestCapacitorForTheShownTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RMax, Smallest,
+    RMax, AstableSmallest,
     ::testing::Values(SmallestCase{"Sixteen", false, nullptr, "22 nF | 10 M 455 | 10 M 455"},
                       // 10 megohms each and 20 in all are inclusive.
                       SmallestCase{"Twenty", true, nullptr, "10 nF | 10 M 1000 | 10 M 1000"},
                       SmallestCase{"Six", false, "4.5", "47 nF | 10 M 213 | 10 M 213"}),
     [](const ::testing::TestParamInfo<SmallestCase>& info) { return info.param.name; });
 
-TEST_F(DesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothing) {
+TEST_F(AstableDesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothing) {
     f.window().setText("Label73", "msg");
     f.click("Command2");  // nothing shown yet
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");

@@ -12,8 +12,8 @@
 namespace quorvel {
 namespace {
 
+using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
-using testing_astable::DesignPage;
 
 constexpr const char* kStart = "1 uF | 100 K 0 | 100 K 0";
 
@@ -32,7 +32,7 @@ struct OnOffCase {
     const char* offBox;
 };
 
-class OnOffDesign : public DesignPage, public ::testing::WithParamInterface<OnOffCase> {};
+class OnOffDesign : public AstableDesignPage, public ::testing::WithParamInterface<OnOffCase> {};
 
 TEST_P(OnOffDesign, DesignsOrNamesTheReason) {
     const OnOffCase& c = GetParam();
@@ -51,59 +51,58 @@ TEST_P(OnOffDesign, DesignsOrNamesTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OnOffDesign,
-    ::testing::Values(OnOffCase{"CapacitorInUseFits", false, nullptr, nullptr, "2", "Secs", "1",
-                                "Secs", "1 uF | 10 M 144 | 10 M 144", " ", "2", "1"},
-                      OnOffCase{"Milliseconds", false, nullptr, nullptr, "10", "mS", "5", "mS",
-                                "1 uF | 100 K 72 | 100 K 72", " ", "10", "5"},
-                      // Rb would be below its minimum: the search descends.
-                      OnOffCase{"MicrosecondsSearchDown", false, nullptr, nullptr, "1", "uS", "0.5",
-                                "uS", "100 pF | 100 K 72 | 100 K 72", " ", "1", "0.5"},
-                      // Both resistors above their minimums with 1 pF: the search ascends.
-                      OnOffCase{"SearchUpFromOnePicofarad", false, nullptr, "1 pF", "2", "Secs",
-                                "1", "Secs", "0.22 uF | 10 M 656 | 10 M 656", " ", "2", "1"},
-                      OnOffCase{"LongestTimesLackVoltage", false, nullptr, nullptr, "6510", "Secs",
-                                "3255", "Secs", kStart, "Voltage Too Low", "6510", "3255"},
-                      OnOffCase{"LongestTimesWithCmos", true, nullptr, nullptr, "6510", "Secs",
-                                "3255", "Secs", "470 uF | 10 M 999 | 10 M 999", " ", "6510",
-                                "3255"},
-                      OnOffCase{"RaBelowItsMinimum", false, nullptr, nullptr, "2001", "Secs",
-                                "2000", "Secs", kStart, "ON Time Too Small", "2001", "2000"},
-                      // Failing on the Ra minimum and R Max together sets no mark.
-                      OnOffCase{"RaBelowItsMinimumAndAboveRMax", false, "4.5", nullptr, "2001",
-                                "Secs", "2000", "Secs", kStart, "ON Time Too Large", "2001",
-                                "2000"},
-                      OnOffCase{"OnTooLongForAnyCapacitor", false, nullptr, nullptr, "1000", "Secs",
-                                "1", "mS", kStart, "ON Time Too Large", "1000", "1"},
-                      // Too long for any resistor a double can hold, even with the smallest capacitor.
+    ::testing::Values(
+        OnOffCase{"CapacitorInUseFits", false, nullptr, nullptr, "2", "Secs", "1", "Secs",
+                  "1 uF | 10 M 144 | 10 M 144", " ", "2", "1"},
+        OnOffCase{"Milliseconds", false, nullptr, nullptr, "10", "mS", "5", "mS",
+                  "1 uF | 100 K 72 | 100 K 72", " ", "10", "5"},
+        // Rb would be below its minimum: the search descends.
+        OnOffCase{"MicrosecondsSearchDown", false, nullptr, nullptr, "1", "uS", "0.5", "uS",
+                  "100 pF | 100 K 72 | 100 K 72", " ", "1", "0.5"},
+        // Both resistors above their minimums with 1 pF: the search ascends.
+        OnOffCase{"SearchUpFromOnePicofarad", false, nullptr, "1 pF", "2", "Secs", "1", "Secs",
+                  "0.22 uF | 10 M 656 | 10 M 656", " ", "2", "1"},
+        OnOffCase{"LongestTimesLackVoltage", false, nullptr, nullptr, "6510", "Secs", "3255",
+                  "Secs", kStart, "Voltage Too Low", "6510", "3255"},
+        OnOffCase{"LongestTimesWithCmos", true, nullptr, nullptr, "6510", "Secs", "3255", "Secs",
+                  "470 uF | 10 M 999 | 10 M 999", " ", "6510", "3255"},
+        OnOffCase{"RaBelowItsMinimum", false, nullptr, nullptr, "2001", "Secs", "2000", "Secs",
+                  kStart, "ON Time Too Small", "2001", "2000"},
+        // Failing on the Ra minimum and R Max together sets no mark.
+        OnOffCase{"RaBelowItsMinimumAndAboveRMax", false, "4.5", nullptr, "2001", "Secs", "2000",
+                  "Secs", kStart, "ON Time Too Large", "2001", "2000"},
+        OnOffCase{"OnTooLongForAnyCapacitor", false, nullptr, nullptr, "1000", "Secs", "1", "mS",
+                  kStart, "ON Time Too Large", "1000", "1"},
+        // Too long for any resistor a double can hold, even with the smallest capacitor.
         OnOffCase{"OnBeyondTheDoubleRange", false, nullptr, "1 pF", "1e308", "mS", "1", "Secs",
                   "1 pF | 100 K 0 | 100 K 0", "ON Time Too Large", "1e308", "1"},
-        OnOffCase{"OnClampedInSeconds", false, nullptr, nullptr, "7000", "Secs", "1",
-                                "Secs", kStart, "ON Time Too Large", "6510", "1"},
-                      OnOffCase{"BothClampedInMinutes", false, nullptr, nullptr, "200", "Mins",
-                                "60", "Mins", kStart, "Voltage Too Low", "108.5", "54.25"},
-                      // The clamps wait for both times to pass the minimum tests.
-                      OnOffCase{"NoClampWhileOffIsEmpty", false, nullptr, nullptr, "7000", "Secs",
-                                "", "Secs", kStart, "OFF Time >= 0.1 uS", "7000", ""},
-                      OnOffCase{"EqualTimesRefused", false, nullptr, nullptr, "2", "Secs", "2",
-                                "Secs", kStart, "ON Time > OFF Time", "2", "2"},
-                      OnOffCase{"OnAtTheBipolarShortest", false, nullptr, nullptr, "0.1", "uS",
-                                "0.05", "uS", kStart, "ON Time > 0.1 uS", "0.1", "0.05"},
-                      OnOffCase{"OffAtTheBipolarShortest", false, nullptr, nullptr, "0.2", "uS",
-                                "0.1", "uS", "22 pF | 100 K 66 | 100 K 66", " ", "0.2", "0.1"},
-                      OnOffCase{"OnAtTheCmosShortest", true, nullptr, nullptr, "0.04", "uS", "0.02",
-                                "uS", kStart, "ON Time > 0.04 uS", "0.04", "0.02"},
-                      OnOffCase{"OffBelowTheCmosShortest", true, nullptr, nullptr, "0.2", "uS",
-                                "0.03", "uS", kStart, "OFF Time >= 0.04 uS", "0.2", "0.03"},
-                      // The microsecond tests come before the test for an empty box.
-                      OnOffCase{"EmptyOnBoxOffInMicroseconds", false, nullptr, nullptr, "", "Secs",
-                                "0.05", "uS", kStart, "OFF Time >= 0.1 uS", "", "0.05"},
-                      OnOffCase{"EmptyOnBoxCmos", true, nullptr, nullptr, "", "Secs", "3", "Secs",
-                                kStart, "ON Time > 0.04 uS", "", "3"},
-                      OnOffCase{"MinutesAgainstSeconds", false, nullptr, nullptr, "1", "Mins", "59",
-                                "Secs", "10 uF | 1 M 144 | 10 M 851", " ", "1", "59"}),
+        OnOffCase{"OnClampedInSeconds", false, nullptr, nullptr, "7000", "Secs", "1", "Secs",
+                  kStart, "ON Time Too Large", "6510", "1"},
+        OnOffCase{"BothClampedInMinutes", false, nullptr, nullptr, "200", "Mins", "60", "Mins",
+                  kStart, "Voltage Too Low", "108.5", "54.25"},
+        // The clamps wait for both times to pass the minimum tests.
+        OnOffCase{"NoClampWhileOffIsEmpty", false, nullptr, nullptr, "7000", "Secs", "", "Secs",
+                  kStart, "OFF Time >= 0.1 uS", "7000", ""},
+        OnOffCase{"EqualTimesRefused", false, nullptr, nullptr, "2", "Secs", "2", "Secs", kStart,
+                  "ON Time > OFF Time", "2", "2"},
+        OnOffCase{"OnAtTheBipolarShortest", false, nullptr, nullptr, "0.1", "uS", "0.05", "uS",
+                  kStart, "ON Time > 0.1 uS", "0.1", "0.05"},
+        OnOffCase{"OffAtTheBipolarShortest", false, nullptr, nullptr, "0.2", "uS", "0.1", "uS",
+                  "22 pF | 100 K 66 | 100 K 66", " ", "0.2", "0.1"},
+        OnOffCase{"OnAtTheCmosShortest", true, nullptr, nullptr, "0.04", "uS", "0.02", "uS", kStart,
+                  "ON Time > 0.04 uS", "0.04", "0.02"},
+        OnOffCase{"OffBelowTheCmosShortest", true, nullptr, nullptr, "0.2", "uS", "0.03", "uS",
+                  kStart, "OFF Time >= 0.04 uS", "0.2", "0.03"},
+        // The microsecond tests come before the test for an empty box.
+        OnOffCase{"EmptyOnBoxOffInMicroseconds", false, nullptr, nullptr, "", "Secs", "0.05", "uS",
+                  kStart, "OFF Time >= 0.1 uS", "", "0.05"},
+        OnOffCase{"EmptyOnBoxCmos", true, nullptr, nullptr, "", "Secs", "3", "Secs", kStart,
+                  "ON Time > 0.04 uS", "", "3"},
+        OnOffCase{"MinutesAgainstSeconds", false, nullptr, nullptr, "1", "Mins", "59", "Secs",
+                  "10 uF | 1 M 144 | 10 M 851", " ", "1", "59"}),
     [](const ::testing::TestParamInfo<OnOffCase>& info) { return info.param.name; });
 
-TEST_F(DesignPage, CmosAcceptsAnOffTimeAtItsShortest) {
+TEST_F(AstableDesignPage, CmosAcceptsAnOffTimeAtItsShortest) {
     f.click("cmos");
     f.pick("Combo9", "uS");
     f.pick("Combo10", "uS");
@@ -113,7 +112,7 @@ TEST_F(DesignPage, CmosAcceptsAnOffTimeAtItsShortest) {
     EXPECT_NE(designOf(f), kStart);
 }
 
-TEST_F(DesignPage, OnlyTheExactUnitTextsAreClamped) {
+TEST_F(AstableDesignPage, OnlyTheExactUnitTextsAreClamped) {
     f.type("Combo9", "secs");  // typing into the list runs nothing
     f.type("Text4", "9000");
     f.type("Text5", "1");
@@ -121,14 +120,14 @@ TEST_F(DesignPage, OnlyTheExactUnitTextsAreClamped) {
     EXPECT_EQ(f.text("Label69"), "ON Time Too Large");
 }
 
-TEST_F(DesignPage, TypingTheOnTimeAloneAsksForTheOffTime) {
+TEST_F(AstableDesignPage, TypingTheOnTimeAloneAsksForTheOffTime) {
     f.type("Text4", "2");
     EXPECT_EQ(f.text("Label69"), "OFF Time >= 0.1 uS");
     f.type("Text5", "2");
     EXPECT_EQ(f.text("Label69"), "ON Time > OFF Time");
 }
 
-TEST_F(DesignPage, AClickOnTheMessageLinePutsTheDesignedWipersBack) {
+TEST_F(AstableDesignPage, AClickOnTheMessageLinePutsTheDesignedWipersBack) {
     f.type("Text4", "2");
     f.type("Text5", "1");
     const std::string designed = designOf(f);
@@ -140,7 +139,7 @@ TEST_F(DesignPage, AClickOnTheMessageLinePutsTheDesignedWipersBack) {
     EXPECT_EQ(f.text("Label69"), " ");
 }
 
-TEST_F(DesignPage, AFailedTimesDesignChangesNothingButItsMessage) {
+TEST_F(AstableDesignPage, AFailedTimesDesignChangesNothingButItsMessage) {
     f.type("Text4", "2");
     f.type("Text5", "1");
     const std::string designed = designOf(f);
@@ -152,7 +151,7 @@ TEST_F(DesignPage, AFailedTimesDesignChangesNothingButItsMessage) {
 }
 
 // A capacitor of 0 would divide by zero: the design names it instead and changes nothing.
-TEST_F(DesignPage, TimesWithACapacitorThatReadsAsZeroNameItAndChangeNothing) {
+TEST_F(AstableDesignPage, TimesWithACapacitorThatReadsAsZeroNameItAndChangeNothing) {
     for (const char* capacitor : {"0 uF", "0 pF", "x"}) {
         f.type("Combo1", capacitor);
         f.type("Text4", "2");

@@ -9,10 +9,10 @@
 namespace quorvel {
 namespace {
 
+using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
-using testing_astable::DesignPage;
 
-TEST_F(DesignPage, ToggleToCmosBuildsWhatTheLowSupplyCouldNot) {
+TEST_F(AstableDesignPage, ToggleToCmosBuildsWhatTheLowSupplyCouldNot) {
     f.pick("Combo12", "4.5");
     f.type("Text4", "6510");
     f.type("Text5", "3255");
@@ -25,7 +25,7 @@ TEST_F(DesignPage, ToggleToCmosBuildsWhatTheLowSupplyCouldNot) {
     EXPECT_EQ(f.text("Label73"), " ");
 }
 
-TEST_F(DesignPage, ASupplyThatIsStillTooLowSaysSoAgain) {
+TEST_F(AstableDesignPage, ASupplyThatIsStillTooLowSaysSoAgain) {
     f.pick("Combo12", "4.5");
     f.type("Text4", "6510");
     f.type("Text5", "3255");
@@ -34,7 +34,7 @@ TEST_F(DesignPage, ASupplyThatIsStillTooLowSaysSoAgain) {
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
 }
 
-TEST_F(DesignPage, AnyOtherMessageIsClearedWithoutARun) {
+TEST_F(AstableDesignPage, AnyOtherMessageIsClearedWithoutARun) {
     f.type("Text4", "1000");
     f.pick("Combo10", "mS");
     f.type("Text5", "1");
@@ -46,7 +46,7 @@ TEST_F(DesignPage, AnyOtherMessageIsClearedWithoutARun) {
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
 }
 
-TEST_F(DesignPage, TheRunAfterAChangeTestsTheBipolarShortestTime) {
+TEST_F(AstableDesignPage, TheRunAfterAChangeTestsTheBipolarShortestTime) {
     f.click("cmos");
     f.pick("Combo9", "uS");
     f.pick("Combo10", "uS");

@@ -258,9 +258,6 @@ TEST_F(WindowTest, TicksBringTheLiveDisplayIntoEveryWidget) {
 }
 
 TEST_F(WindowTest, AnyMouseButtonPressesTheTrigger) {
-    if (!window_->form().window().handles("Command1", Event::MouseDown)) {
-        GTEST_SKIP() << "the trigger has no handler yet";
-    }
     widget<QScrollBar>("Slider3").setValue(600);
     auto& trigger = widget<QPushButton>("Command1");
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {

@@ -1,0 +1,46 @@
+#include "monostable/hold.h"
+
+#include <optional>
+#include <string>
+
+#include "app/messages.h"
+#include "app/settings.h"
+#include "model/blink.h"
+#include "model/capacitor_search.h"
+#include "model/duration.h"
+#include "model/potentiometer.h"
+#include "monostable/duration.h"
+
+namespace quorvel::monostable {
+
+void onCapacitorPicked(Window& w) {
+    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+    const bool holding = w.value(kHoldBox) != 0;
+    const double ratio = holding ? holdRatio(w, kHold) : 0;
+    const MonostableReading reading = readMonostable(w, potValue(w, kPot));
+    if (holding && holdOutput(w, kHold, ratio, {{reading.shownK, kRaMin, kPot}})) {
+        // A previous capacitor of the same value in another unit may leave the placement with
+        // nothing to change, and then no handler recomputed the duration for the new unit.
+        recalculateMonostable(w);
+        return;
+    }
+    writeRawDuration(w, reading);
+    const std::string capacitor = w.text(kCapacitorList);
+    w.setText(kPreviousCapacitor, capacitor);
+}
+
+void findSmallestCapacitor(Window& w) {
+    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+    if (w.text("Label58") == kNoMessage) return;
+    const double seconds = shownTimeToSeconds(w.text("Label58"), w.text("Label57"));
+    double megohms = 0;
+    const std::optional<int> smallest =
+        scanCapacitorSeries(ScanDirection::Upward, [&](int, double microfarads) {
+            megohms = monostableResistorFor(seconds, microfarads);
+            return fitsResistorLimits(megohms, readRMax(w));
+        });
+    if (!smallest) return;
+    writeDesign(w, kCapacitorList, smallest, {{megohms, kPot}});
+}
+
+}  // namespace quorvel::monostable

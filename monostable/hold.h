@@ -1,0 +1,20 @@
+#pragma once
+// "Hold Output" and "Smallest" on the Monostable page: a pick from the capacitor list, with the
+// hold box ticked, rescales the resistor so the pulse keeps its length; "Smallest" finds the
+// smallest series capacitor that gives the ON time shown.
+
+#include "app/design.h"
+#include "app/window.h"
+#include "monostable/recalc.h"
+
+namespace quorvel::monostable {
+
+inline constexpr HoldControls kHold{kHoldBox, kHoldMessage, kCapacitorList, kPreviousCapacitor};
+
+// Click of Combo5: a capacitor picked from the list.
+void onCapacitorPicked(Window& w);
+
+// Click of Command4, "Smallest".
+void findSmallestCapacitor(Window& w);
+
+}  // namespace quorvel::monostable

@@ -1,0 +1,79 @@
+#include "monostable/recalc.h"
+
+#include <string>
+
+#include "app/messages.h"
+#include "model/blink.h"
+#include "model/number_text.h"
+#include "model/potentiometer.h"
+#include "monostable/duration.h"
+
+namespace quorvel::monostable {
+
+namespace {
+
+MonostableReading readPage(const Window& w) {
+    return readMonostable(w, potValue(w, kPot));
+}
+
+// Warning, duration, then the unit, shown text and box: the box is what a person types over next.
+void recalculateAndShow(Window& w) {
+    const MonostableReading reading = readPage(w);
+    writeMinimumWarning(w, reading);
+    writeRawDuration(w, reading);
+    showShownResistance(w, kPot, reading.shownK);
+}
+
+}  // namespace
+
+MonostableReading readMonostable(const Window& w, double potK) {
+    const int wiper = w.value(kPot.wiper);
+    return {monostableDuration(potK, wiper, w.text(kCapacitorList)), shownResistance(potK, wiper)};
+}
+
+void writeRawDuration(Window& w, const MonostableReading& reading) {
+    if (!meetsResistorMinimums(reading.shownK)) {
+        w.setText(kRawDuration, kNoMessage);
+        return;
+    }
+    w.setText(kRawDuration, formatNumber(reading.duration));
+}
+
+void writeMinimumWarning(Window& w, const MonostableReading& reading) {
+    const bool below = reading.shownK < kPot.minimumK;
+    w.setText(kPot.warningLabel, below ? kPot.warningText : kNoMessage);
+}
+
+void recalculateMonostable(Window& w) {
+    writeRawDuration(w, readPage(w));
+}
+
+void onWiperMoved(Window& w) {
+    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+    recalculateAndShow(w);
+}
+
+void onPotEdited(Window& w) {
+    w.setText(kHoldMessage, kNoMessage);
+    showPotPicture(w, kPot.picture, potValue(w, kPot));
+    recalculateAndShow(w);
+}
+
+void onPotPicked(Window& w) {
+    w.setText(kOnTimeMessage, kNoMessage);
+    onPotEdited(w);
+}
+
+void onCapacitorEdited(Window& w) {
+    w.setText(kHoldMessage, kNoMessage);
+    recalculateMonostable(w);
+    // The hold rescales from the capacitor as of the last edit or pick.
+    const std::string capacitor = w.text(kCapacitorList);
+    w.setText(kPreviousCapacitor, capacitor);
+}
+
+void onHoldToggled(Window& w) {
+    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+}
+
+}  // namespace quorvel::monostable
