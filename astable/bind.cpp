@@ -1,6 +1,10 @@
 #include "astable/bind.h"
 
 #include "astable/display.h"
+#include "astable/duty_adjust.h"
+#include "astable/frequency_design.h"
+#include "astable/hold.h"
+#include "astable/on_off_design.h"
 #include "astable/recalc.h"
 #include "astable/typed_resistance.h"
 
@@ -21,10 +25,25 @@ void bindAstableHandlers(Window& w) {
     w.on("Text1", Event::KeyUp, [&w] { onResistanceTyped(w, Ra); });
     w.on("Text2", Event::KeyUp, [&w] { onResistanceTyped(w, Rb); });
     w.on("Timer1", Event::Tick, [&w] { astableDisplayTick(w); });
+
+    w.on("Combo1", Event::Click, [&w] { onCapacitorPicked(w); });
+    w.on("Command2", Event::Click, [&w] { findSmallestCapacitor(w); });
+
+    // The unit lists answer only a pick; a unit typed into them counts from the next design on.
+    w.on("Text6", Event::Change, [&w] { solveFromFrequencyAndDuty(w); });
+    w.on("Text8", Event::Change, [&w] { solveFromFrequencyAndDuty(w); });
+    w.on("Combo7", Event::Click, [&w] { solveFromFrequencyAndDuty(w); });
+    w.on("Label73", Event::Click, [&w] { adjustDutyCycle(w); });
+
+    w.on("Text4", Event::Change, [&w] { solveFromOnOffTimes(w); });
+    w.on("Text5", Event::Change, [&w] { solveFromOnOffTimes(w); });
+    w.on("Combo9", Event::Click, [&w] { solveFromOnOffTimes(w); });
+    w.on("Combo10", Event::Click, [&w] { solveFromOnOffTimes(w); });
+    w.on("Label69", Event::Click, [&w] { solveFromOnOffTimes(w); });
 }
 
 std::function<void(Window&)> astableVoltageRedesign() {
-    return {};
+    return [](Window& w) { solveFromOnOffTimesWithBipolarMinimums(w); };
 }
 
 }  // namespace quorvel

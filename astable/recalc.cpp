@@ -16,10 +16,6 @@ constexpr std::string_view kFrequencyMessage = "Label73";
 constexpr std::string_view kOnOffMessage = "Label69";
 constexpr std::string_view kHoldMessage = "Label27";
 
-AstableReading readPage(const Window& w) {
-    return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
-}
-
 }  // namespace
 
 const PotControls& astablePot(AstableSide side) {
@@ -28,6 +24,10 @@ const PotControls& astablePot(AstableSide side) {
 
 double astablePotValue(const Window& w, AstableSide side) {
     return parsePotValue(w.text(astablePot(side).list));
+}
+
+AstableReading readAstablePage(const Window& w) {
+    return readAstable(w, astablePotValue(w, AstableSide::Ra), astablePotValue(w, AstableSide::Rb));
 }
 
 AstableReading readAstable(const Window& w, double potAK, double potBK) {
@@ -54,7 +54,7 @@ void writeAstableWarning(Window& w, AstableSide side, const AstableReading& read
 }
 
 void recalculateAstable(Window& w, AstableSide side) {
-    const AstableReading reading = readPage(w);
+    const AstableReading reading = readAstablePage(w);
     writeAstableTimes(w, reading);
     writeAstableWarning(w, side, reading);
     // Unit, shown text and box last: the box is what a person types over next.
@@ -83,7 +83,7 @@ void onPotPicked(Window& w, AstableSide side) {
 
 void onCapacitorEdited(Window& w) {
     w.setText(kHoldMessage, kNoMessage);
-    writeAstableTimes(w, readPage(w));
+    writeAstableTimes(w, readAstablePage(w));
     // The hold rescales from the capacitor as of the last edit or pick.
     const std::string capacitor = w.text("Combo1");
     w.setText("Label26", capacitor);

@@ -27,6 +27,9 @@ struct AstableReading {
     double shownK(AstableSide side) const { return side == AstableSide::Ra ? shownRaK : shownRbK; }
 };
 
+// Computes from both pots, both wipers and the capacitor text as the controls hold them now.
+AstableReading readAstablePage(const Window& w);
+
 // Computes from the given pot values in kilohms, both wipers and the capacitor text as the
 // controls hold them now.
 AstableReading readAstable(const Window& w, double potAK, double potBK);

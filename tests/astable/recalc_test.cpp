@@ -177,9 +177,6 @@ TEST_F(AstablePage, ACapacitorEditRecomputesTheTimesAndRecordsTheText) {
     EXPECT_EQ(f.text("Label2"), "0.693");
     EXPECT_EQ(f.text("Label26"), "10 nF");
     EXPECT_EQ(f.text("Text1"), "kept");
-    // A pick runs the click only: the change handler does not record it.
-    f.pick("Combo1", "1 uF");
-    EXPECT_EQ(f.text("Label26"), "10 nF");
 }
 
 TEST_F(AstablePage, ATickingHoldBoxChangesNoTimes) {

@@ -1,0 +1,66 @@
+#include "astable/capacitor_fit.h"
+
+#include "app/design.h"
+#include "app/potentiometer.h"
+#include "app/settings.h"
+#include "astable/times.h"
+#include "model/capacitor.h"
+#include "model/capacitor_search.h"
+#include "model/potentiometer.h"
+
+namespace quorvel {
+
+AstableResistors astableResistorsFor(double on, double off, double microfarads) {
+    const double factor = kAstableFactor * microfarads;
+    const double rb = off / factor;
+    return {on / factor - rb, rb};
+}
+
+bool fitsAstableLimits(const Window& w, const AstableResistors& r) {
+    return fitsResistorLimits(r.ra, r.rb, readRMax(w));
+}
+
+double capacitorInUse(const Window& w) {
+    return parseCapacitorUf(w.text("Combo1"));
+}
+
+std::optional<AstableResistors> resistorsForCapacitor(double on, double off, double microfarads) {
+    if (microfarads == 0) return std::nullopt;
+    return astableResistorsFor(on, off, microfarads);
+}
+
+std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, double off,
+                                                    const AstableResistors& now,
+                                                    const FailureRule& failed) {
+    const bool needsSmaller = now.ra <= kRaMin || now.rb <= kRbMin;
+    AstableResistors found;
+    const std::optional<int> index = scanCapacitorSeries(
+        needsSmaller ? ScanDirection::Downward : ScanDirection::Upward,
+        [&](int, double microfarads) {
+            const AstableResistors r = astableResistorsFor(on, off, microfarads);
+            const double rMax = readRMax(w);
+            if (fitsResistorLimits(r.ra, r.rb, rMax)) {
+                found = r;
+                return true;
+            }
+            if (failed) failed(r, rMax);
+            return false;
+        });
+    if (!index) return std::nullopt;
+    return AstableDesign{index, found};
+}
+
+void writeAstableDesign(Window& w, const AstableDesign& design) {
+    writeDesign(w, "Combo1", design.capacitorIndex,
+                {{design.resistors.ra, kAstableRaPot}, {design.resistors.rb, kAstableRbPot}});
+}
+
+bool findNearestCapacitor(Window& w, double on, double off, const AstableResistors& now,
+                          const FailureRule& failed) {
+    const std::optional<AstableDesign> design = searchNearestCapacitor(w, on, off, now, failed);
+    if (!design) return false;
+    writeAstableDesign(w, *design);
+    return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,113 @@
+#include "astable/frequency_design.h"
+
+#include "app/settings.h"
+#include "app/voltage.h"
+#include "astable/capacitor_fit.h"
+#include "model/blink.h"
+#include "model/duration.h"
+#include "model/number_text.h"
+#include "model/potentiometer.h"
+#include "model/supply.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view kMessage = "Label73";
+
+std::string_view messageFor(SolveFailure failure) {
+    switch (failure) {
+        case SolveFailure::VoltageTooLow:
+            return kVoltageTooLow;
+        case SolveFailure::TooSmall:
+            return kDutyCycleTooSmall;
+        case SolveFailure::TooLarge:
+            break;
+    }
+    return kDutyCycleTooLarge;
+}
+
+// An entry whose Rb is within its limits and whose Ra is not too large failed on the Ra minimum or
+// on R Max: a larger duty cycle would give a larger Ra. One that failed on R Max alone wants more
+// supply voltage.
+FailureRule frequencyFailureRule(SolveMarks& marks) {
+    return [&marks](const AstableResistors& r, double rMax) {
+        if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) {
+            marks.tooSmall = true;
+            if (r.ra > kRaMin && r.ra + r.rb > rMax) marks.voltageTooLow = true;
+        }
+    };
+}
+
+bool frequencyTooLow(double number, double multiplier) {
+    return multiplier == 1 ? number < kMinFrequencyHz : number < kMinFrequencyNumber;
+}
+
+}  // namespace
+
+double clampDutyEntry(Window& w, double duty) {
+    if (duty <= kMaxDutyPercent) return duty;
+    w.setText("Text8", kMaxDutyText);
+    return kMaxDutyPercent;
+}
+
+double clampFrequencyEntry(Window& w, double number, double multiplier) {
+    const IcLimits& limits = kIcLimits[readIcVariant(w)];
+    if (multiplier == 1000000 && number > limits.maxFrequencyMhz) {
+        number = limits.maxFrequencyMhz;
+        w.setText("Text6", formatNumber(number));
+    }
+    if (multiplier == 1000 && number > limits.maxFrequencyKhz) {
+        number = limits.maxFrequencyKhz;
+        w.setText("Text6", formatNumber(number));
+    }
+    return number;
+}
+
+WantedTimes timesForFrequency(double number, double multiplier, double duty) {
+    const double hertz = number * multiplier;
+    const double period = 1 / hertz;
+    const double on = period * (duty / 100);
+    return {on, period - on};
+}
+
+bool offAtIcFloor(const Window& w, double off) {
+    return off <= kIcLimits[readIcVariant(w)].minDurationSeconds;
+}
+
+void solveFromFrequencyAndDuty(Window& w) {
+    double duty = parseLeadingNumber(w.text("Text8"));
+    double number = parseLeadingNumber(w.text("Text6"));
+    if (duty < kMinDutyPercent) {
+        w.setText(kMessage, kDutyCycleAbove50);
+        return;
+    }
+    duty = clampDutyEntry(w, duty);
+    const double multiplier = frequencyMultiplier(w.text("Combo7"));
+    number = clampFrequencyEntry(w, number, multiplier);
+    if (frequencyTooLow(number, multiplier)) {
+        w.setText(kMessage, kFrequencyTooLow);
+        return;
+    }
+    const WantedTimes t = timesForFrequency(number, multiplier, duty);
+    if (offAtIcFloor(w, t.off)) {
+        w.setText(kMessage, kDutyCycleTooLarge);
+        return;
+    }
+    w.setText(kMessage, kNoMessage);
+    const std::optional<AstableResistors> now =
+        resistorsForCapacitor(t.on, t.off, capacitorInUse(w));
+    if (!now) {
+        w.setText(kMessage, kPickACapacitor);
+        return;
+    }
+    if (fitsAstableLimits(w, *now)) {
+        writeAstableDesign(w, {std::nullopt, *now});
+        return;
+    }
+    SolveMarks marks;
+    if (findNearestCapacitor(w, t.on, t.off, *now, frequencyFailureRule(marks))) return;
+    w.setText(kMessage, messageFor(marks.failure()));
+}
+
+}  // namespace quorvel

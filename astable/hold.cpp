@@ -1,0 +1,56 @@
+#include "astable/hold.h"
+
+#include <optional>
+#include <string>
+
+#include "app/messages.h"
+#include "astable/capacitor_fit.h"
+#include "astable/recalc.h"
+#include "model/blink.h"
+#include "model/capacitor_search.h"
+#include "model/duration.h"
+#include "model/potentiometer.h"
+
+namespace quorvel {
+
+namespace {
+
+void clearPageMessages(Window& w) {
+    clearMessages(w, {"Label73", "Label69", "Label27"});
+}
+
+}  // namespace
+
+void onCapacitorPicked(Window& w) {
+    clearPageMessages(w);
+    const bool holding = w.value(kAstableHold.holdBox) != 0;
+    const double ratio = holding ? holdRatio(w, kAstableHold) : 0;
+    const AstableReading reading = readAstablePage(w);
+    if (holding && holdOutput(w, kAstableHold, ratio,
+                              {{reading.shownRaK, kRaMin, kAstableRaPot},
+                               {reading.shownRbK, kRbMin, kAstableRbPot}})) {
+        // A placement that changes no control runs no handler, and the times would stay those
+        // of the previous capacitor text, which may name the same value in another unit.
+        writeAstableTimes(w, readAstablePage(w));
+        return;
+    }
+    writeAstableTimes(w, reading);
+    const std::string picked = w.text(kAstableHold.capacitorList);
+    w.setText(kAstableHold.previousCapacitor, picked);
+}
+
+void findSmallestCapacitor(Window& w) {
+    clearPageMessages(w);
+    if (w.text("Label51") == kNoMessage) return;
+    const double on = shownTimeToSeconds(w.text("Label51"), w.text("Label53"));
+    const double off = shownTimeToSeconds(w.text("Label52"), w.text("Label54"));
+    AstableResistors found;
+    const std::optional<int> index =
+        scanCapacitorSeries(ScanDirection::Upward, [&](int, double microfarads) {
+            found = astableResistorsFor(on, off, microfarads);
+            return fitsAstableLimits(w, found);
+        });
+    if (index) writeAstableDesign(w, {index, found});
+}
+
+}  // namespace quorvel
