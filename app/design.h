@@ -15,6 +15,10 @@ namespace quorvel {
 
 inline constexpr std::string_view kUnableToHold = "Unable To Hold";
 
+// Shown by a design instead of a design while the capacitor in use reads as 0 (a typed "0 uF" or
+// a text without a number): no resistor gives a time with it, and a design never divides by it.
+inline constexpr std::string_view kPickACapacitor = "Pick A Capacitor";
+
 // One resistance of a design, in megohms, and the potentiometer that takes it.
 struct DesignedResistor {
     double megohms;

@@ -7,13 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "app/design.h"
 #include "app/window.h"
 
 namespace quorvel {
-
-// Shown instead of a design while the capacitor in use reads as 0 (a typed "0 uF" or a text
-// without a number): no resistor can give a time with it.
-inline constexpr std::string_view kPickACapacitor = "Pick A Capacitor";
 
 // Ra and Rb in megohms.
 struct AstableResistors {

@@ -63,14 +63,15 @@ void designFromOnTime(Window& w, IcVariant floorVariant) {
     }
     const double seconds = clampedSeconds(w, time, unit);
 
-    // A capacitor of 0 would need an endless resistor: it is too small, so the search runs upward
-    // as for any capacitor too small, without dividing by it.
-    const bool usable = capacitor != 0;
-    double megohms = usable ? monostableResistorFor(seconds, capacitor) : 0;
+    if (capacitor == 0) {
+        w.setText(kOnTimeMessage, kPickACapacitor);
+        return;
+    }
+    double megohms = monostableResistorFor(seconds, capacitor);
     std::optional<int> chosen;
-    if (!usable || !fits(w, megohms)) {
+    if (!fits(w, megohms)) {
         const ScanDirection direction =
-            usable && megohms <= kRaMin ? ScanDirection::Downward : ScanDirection::Upward;
+            megohms <= kRaMin ? ScanDirection::Downward : ScanDirection::Upward;
         chosen = scanCapacitorSeries(direction, [&](int, double microfarads) {
             megohms = monostableResistorFor(seconds, microfarads);
             return fits(w, megohms);

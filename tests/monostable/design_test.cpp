@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "3000| |470 uF|10 M|580"},
         OnTimeCase{"250 mS with 10 nF", "10 nF", nullptr, false, "mS", "250",
                    "250| |47 nF|10 M|484"},
-        // A capacitor of 0 is too small for any resistor: the search runs upward without
-        // dividing by it.
-        OnTimeCase{"capacitor of 0", "0 uF", nullptr, false, "Secs", "1", "1| |0.1 uF|10 M|909"},
+        // No resistor gives a time with a capacitor of 0: the design asks for one instead.
+        OnTimeCase{"capacitor of 0", "0 uF", nullptr, false, "Secs", "1",
+                   "1|Pick A Capacitor|0 uF|100 K|0"},
         OnTimeCase{"capacitor without a number", "none", nullptr, false, "mS", "1",
-                   "1| |100 pF|10 M|909"},
+                   "1|Pick A Capacitor|none|100 K|0"},
         // A negative capacitor gives a negative resistor, below the minimum: downward.
         OnTimeCase{"negative capacitor", "-1 uF", nullptr, false, "Secs", "1",
                    "1| |100 uF|100 K|91"}));
