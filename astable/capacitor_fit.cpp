@@ -3,6 +3,7 @@
 #include "app/design.h"
 #include "app/potentiometer.h"
 #include "app/settings.h"
+#include "app/voltage.h"
 #include "astable/times.h"
 #include "model/capacitor.h"
 #include "model/capacitor_search.h"
@@ -61,6 +62,35 @@ bool findNearestCapacitor(Window& w, double on, double off, const AstableResisto
     if (!design) return false;
     writeAstableDesign(w, *design);
     return true;
+}
+
+void designForTimes(Window& w, double on, double off, double microfarads, FailureMarking marking,
+                    const DesignMessages& messages) {
+    const std::optional<AstableResistors> now = resistorsForCapacitor(on, off, microfarads);
+    if (!now) {
+        w.setText(messages.line, kPickACapacitor);
+        return;
+    }
+    if (fitsAstableLimits(w, *now)) {
+        writeAstableDesign(w, {std::nullopt, *now});
+        return;
+    }
+    SolveMarks marks;
+    const auto mark = [&marks, marking](const AstableResistors& r, double rMax) {
+        marking(r, rMax, marks);
+    };
+    if (findNearestCapacitor(w, on, off, *now, mark)) return;
+    switch (marks.failure()) {
+        case SolveFailure::VoltageTooLow:
+            w.setText(messages.line, kVoltageTooLow);
+            return;
+        case SolveFailure::TooSmall:
+            w.setText(messages.line, messages.tooSmall);
+            return;
+        case SolveFailure::TooLarge:
+            w.setText(messages.line, messages.tooLarge);
+            return;
+    }
 }
 
 }  // namespace quorvel

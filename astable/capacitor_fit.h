@@ -72,4 +72,22 @@ void writeAstableDesign(Window& w, const AstableDesign& design);
 bool findNearestCapacitor(Window& w, double on, double off, const AstableResistors& now,
                           const FailureRule& failed);
 
+// How a design marks a series entry that does not fit, given the R Max read for it.
+using FailureMarking = void (*)(const AstableResistors&, double rMax, SolveMarks& marks);
+
+// Where a design reports, and what it says when no capacitor fits for want of a smaller or a
+// larger Ra.
+struct DesignMessages {
+    std::string_view line;
+    std::string_view tooSmall;
+    std::string_view tooLarge;
+};
+
+// The end both designs share, for wanted ON and OFF times in seconds and the capacitor read as
+// the design's own rules say: the capacitor in use when its resistors fit, otherwise the nearest
+// that fits, written onto the page. When none fits, the message of the marks; for a capacitor of
+// 0, kPickACapacitor.
+void designForTimes(Window& w, double on, double off, double microfarads, FailureMarking marking,
+                    const DesignMessages& messages);
+
 }  // namespace quorvel

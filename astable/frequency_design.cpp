@@ -15,28 +15,14 @@ namespace {
 
 constexpr std::string_view kMessage = "Label73";
 
-std::string_view messageFor(SolveFailure failure) {
-    switch (failure) {
-        case SolveFailure::VoltageTooLow:
-            return kVoltageTooLow;
-        case SolveFailure::TooSmall:
-            return kDutyCycleTooSmall;
-        case SolveFailure::TooLarge:
-            break;
-    }
-    return kDutyCycleTooLarge;
-}
-
 // An entry whose Rb is within its limits and whose Ra is not too large failed on the Ra minimum or
 // on R Max: a larger duty cycle would give a larger Ra. One that failed on R Max alone wants more
 // supply voltage.
-FailureRule frequencyFailureRule(SolveMarks& marks) {
-    return [&marks](const AstableResistors& r, double rMax) {
-        if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) {
-            marks.tooSmall = true;
-            if (r.ra > kRaMin && r.ra + r.rb > rMax) marks.voltageTooLow = true;
-        }
-    };
+void markFrequencyFailure(const AstableResistors& r, double rMax, SolveMarks& marks) {
+    if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) {
+        marks.tooSmall = true;
+        if (r.ra > kRaMin && r.ra + r.rb > rMax) marks.voltageTooLow = true;
+    }
 }
 
 bool frequencyTooLow(double number, double multiplier) {
@@ -95,19 +81,8 @@ void solveFromFrequencyAndDuty(Window& w) {
         return;
     }
     w.setText(kMessage, kNoMessage);
-    const std::optional<AstableResistors> now =
-        resistorsForCapacitor(t.on, t.off, capacitorInUse(w));
-    if (!now) {
-        w.setText(kMessage, kPickACapacitor);
-        return;
-    }
-    if (fitsAstableLimits(w, *now)) {
-        writeAstableDesign(w, {std::nullopt, *now});
-        return;
-    }
-    SolveMarks marks;
-    if (findNearestCapacitor(w, t.on, t.off, *now, frequencyFailureRule(marks))) return;
-    w.setText(kMessage, messageFor(marks.failure()));
+    designForTimes(w, t.on, t.off, capacitorInUse(w), markFrequencyFailure,
+                   {kMessage, kDutyCycleTooSmall, kDutyCycleTooLarge});
 }
 
 }  // namespace quorvel

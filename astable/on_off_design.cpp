@@ -17,26 +17,12 @@ namespace {
 
 constexpr std::string_view kMessage = "Label69";
 
-std::string_view messageFor(SolveFailure failure) {
-    switch (failure) {
-        case SolveFailure::VoltageTooLow:
-            return kVoltageTooLow;
-        case SolveFailure::TooSmall:
-            return kOnTimeTooSmall;
-        case SolveFailure::TooLarge:
-            break;
-    }
-    return kOnTimeTooLarge;
-}
-
 // An entry that fails only on the Ra minimum wants a longer ON time; one that fails on R Max
 // alone wants more supply voltage. An entry failing on both says neither.
-FailureRule onOffFailureRule(SolveMarks& marks) {
-    return [&marks](const AstableResistors& r, double rMax) {
-        if (r.rb <= kRbMin || r.ra > kResistorMax || r.rb > kResistorMax) return;
-        if (r.ra + r.rb <= rMax) marks.tooSmall = true;
-        if (r.ra > kRaMin && r.ra + r.rb > rMax) marks.voltageTooLow = true;
-    };
+void markOnOffFailure(const AstableResistors& r, double rMax, SolveMarks& marks) {
+    if (r.rb <= kRbMin || r.ra > kResistorMax || r.rb > kResistorMax) return;
+    if (r.ra + r.rb <= rMax) marks.tooSmall = true;
+    if (r.ra > kRaMin && r.ra + r.rb > rMax) marks.voltageTooLow = true;
 }
 
 // The message of the first minimum the times break, if any: the "uS" entries against the IC's
@@ -101,18 +87,7 @@ void solve(Window& w, IcVariant minimums) {
         w.setText(kMessage, kOnNotAboveOff);
         return;
     }
-    const std::optional<AstableResistors> now = resistorsForCapacitor(on, off, c);
-    if (!now) {
-        w.setText(kMessage, kPickACapacitor);
-        return;
-    }
-    if (fitsAstableLimits(w, *now)) {
-        writeAstableDesign(w, {std::nullopt, *now});
-        return;
-    }
-    SolveMarks marks;
-    if (findNearestCapacitor(w, on, off, *now, onOffFailureRule(marks))) return;
-    w.setText(kMessage, messageFor(marks.failure()));
+    designForTimes(w, on, off, c, markOnOffFailure, {kMessage, kOnTimeTooSmall, kOnTimeTooLarge});
 }
 
 }  // namespace
