@@ -1,82 +1,25 @@
 // The Astable page's designs driven through the real widgets, on the offscreen platform.
-#include <gtest/gtest.h>
-
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
-#include <QTimerEvent>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "app/ui/main_window.h"
+#include "tests/ui/window_fixture.h"
 
 namespace quorvel::ui {
 namespace {
 
-class AstableDesignTest : public ::testing::Test {
+class AstableDesignTest : public WindowTest {
 protected:
-    void SetUp() override {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QApplication::processEvents();
-    }
-
-    template <typename W>
-    W& widget(const char* name) {
-        auto* w = qobject_cast<W*>(window_->controlWidget(name));
-        if (!w) throw std::runtime_error(std::string("no widget of the expected kind for ") + name);
-        return *w;
-    }
-
     // Replaces the box's text key by key, as a person selects it and types over it.
     void typeOver(const char* name, const QString& text) {
         auto& box = widget<QLineEdit>(name);
         box.setFocus();
         box.selectAll();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(&box, &press);
-            QApplication::sendEvent(&box, &release);
-        }
-    }
-
-    void pickFromList(const char* name, const QString& item) {
-        auto& combo = widget<QComboBox>(name);
-        const int row = combo.findText(item, Qt::MatchExactly);
-        ASSERT_GE(row, 0) << item.toStdString();
-        combo.showPopup();
-        combo.view()->setCurrentIndex(combo.model()->index(row, 0));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(combo.view(), &enter);
-        QApplication::processEvents();
-    }
-
-    static void clickOn(QWidget& target) {
-        const QPointF at(target.width() / 2.0, target.height() / 2.0);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held =
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, at, target.mapToGlobal(at), Qt::LeftButton, held,
-                              Qt::NoModifier);
-            QApplication::sendEvent(&target, &event);
-        }
-    }
-
-    void tick(const char* name) {
-        auto* timer = window_->findChild<QTimer*>(QString::fromLatin1(name));
-        ASSERT_NE(timer, nullptr) << name;
-        QTimerEvent due(timer->timerId());
-        QApplication::sendEvent(timer, &due);
+        typeInto(box, text);
     }
 
     QString design() {
@@ -86,8 +29,6 @@ protected:
                widget<QComboBox>("Combo3").currentText() + " " +
                QString::number(widget<QScrollBar>("Slider2").value());
     }
-
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(AstableDesignTest, AFrequencyAndDutyTypedIntoTheBoxesPutTheirDesignOnThePage) {
