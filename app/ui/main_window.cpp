@@ -44,9 +44,13 @@ MainWindow::MainWindow(QWidget* parent)
 
     const std::vector<ControlSpec>& design = designControls();
     widgets_ = buildWidgets(design, *this);
+    Window& window = form_->window();
+    for (const auto& [spec, widget] : widgets_.entries()) {
+        widgetOf_.emplace(&window.control(spec->name), widget);
+    }
     form_->load();
-    refreshAll(form_->window(), widgets_);
-    shownRevision_ = form_->window().revision();
+    refreshAll(window, widgets_);
+    window.takeChanges(changes_);
 
     forwarder_ = new Forwarder(
         *form_, [this](const std::string& acted) { settle(acted); }, this);
@@ -73,13 +77,19 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::settle(const std::string& acted) {
-    const Window& window = form_->window();
+    Window& window = form_->window();
     // An action the form refused leaves the acted-on widget showing what its control does not
     // hold, so it is matched even when nothing moved.
     if (QWidget* widget = widgets_.find(acted)) refreshWidget(window.control(acted), *widget);
-    if (window.revision() == shownRevision_) return;
-    refreshAll(window, widgets_);
-    shownRevision_ = window.revision();
+    // Only what the handlers wrote: a tick changes a few read-outs of a window of hundreds.
+    // Widgets of a page not shown are brought up to date as well, so the page is right the
+    // moment it is shown; Qt paints none of them meanwhile.
+    window.takeChanges(changes_);
+    for (const Control* control : changes_) {
+        if (auto it = widgetOf_.find(control); it != widgetOf_.end()) {
+            refreshWidget(*control, *it->second);
+        }
+    }
 }
 
 }  // namespace quorvel::ui
