@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget* parent)
         widgetOf_.emplace(&window.control(spec->name), widget);
     }
     form_->load();
+    // Every widget once, as the load step left its control; from here on only what changes.
     refreshAll(window, widgets_);
     window.takeChanges(changes_);
 
@@ -84,12 +85,16 @@ void MainWindow::settle(const std::string& acted) {
     // Only what the handlers wrote: a tick changes a few read-outs of a window of hundreds.
     // Widgets of a page not shown are brought up to date as well, so the page is right the
     // moment it is shown; Qt paints none of them meanwhile.
-    window.takeChanges(changes_);
-    for (const Control* control : changes_) {
+    // Walked from a list of its own: should showing a value make Qt deliver an event that
+    // settles again inside this loop, that settle takes its own changes without touching these.
+    std::vector<const Control*> changes = std::move(changes_);
+    window.takeChanges(changes);
+    for (const Control* control : changes) {
         if (auto it = widgetOf_.find(control); it != widgetOf_.end()) {
             refreshWidget(*control, *it->second);
         }
     }
+    changes_ = std::move(changes);
 }
 
 }  // namespace quorvel::ui
