@@ -83,10 +83,9 @@ void MainWindow::settle(const std::string& acted) {
     // hold, so it is matched even when nothing moved.
     if (QWidget* widget = widgets_.find(acted)) refreshWidget(window.control(acted), *widget);
     // Only what the handlers wrote: a tick changes a few read-outs of a window of hundreds.
-    // Widgets of a page not shown are brought up to date as well, so the page is right the
-    // moment it is shown; Qt paints none of them meanwhile.
-    // Walked from a list of its own: should showing a value make Qt deliver an event that
-    // settles again inside this loop, that settle takes its own changes without touching these.
+    // Widgets of pages not shown follow too, so a page is right the moment it is shown; Qt
+    // paints none of them meanwhile. The list is walked as a copy of its own, so a settle that Qt
+    // might nest inside a refresh takes its own changes without disturbing these.
     std::vector<const Control*> changes = std::move(changes_);
     window.takeChanges(changes);
     for (const Control* control : changes) {

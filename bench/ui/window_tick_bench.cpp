@@ -1,5 +1,5 @@
-// One display tick of the Qt window as a person sees it: the handler, the view's refresh and the
-// paint of what the tick changed, on the offscreen platform.
+// The Qt window's steady work on the offscreen platform: the display's ticks with the view's
+// refresh (and, for one tick, the paint of what it changed), and a drag step of a thumb.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
