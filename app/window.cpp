@@ -64,7 +64,7 @@ void Window::setText(std::string_view name, std::string_view text) {
     Control& c = control(name);
     if (c.text == text) return;
     c.text.assign(text);
-    ++revision_;
+    changed(c);
     const ControlKind kind = c.spec->kind;
     if (kind == ControlKind::TextBox || kind == ControlKind::ComboBox) raise(name, Event::Change);
 }
@@ -84,7 +84,7 @@ void Window::setValue(std::string_view name, int value) {
     }
     if (c.value == value) return;
     c.value = value;
-    ++revision_;
+    changed(c);
     if (kind == ControlKind::ScrollBar) raise(name, Event::Change);
     if (kind == ControlKind::CheckBox) raise(name, Event::Click);
 }
@@ -93,40 +93,59 @@ void Window::setLevel(std::string_view name, double level) {
     Control& c = control(name);
     if (c.level == level) return;
     c.level = level;
-    ++revision_;
+    changed(c);
 }
 
 void Window::setPicture(std::string_view name, int id) {
     Control& c = control(name);
-    c.picture = id;
     ++c.pictureLoads;
-    ++revision_;
+    if (c.picture == id) return;
+    c.picture = id;
+    changed(c);
 }
 
 void Window::clearDrawing(std::string_view name) {
     Control& c = control(name);
-    c.drawing.clear();
     ++c.clears;
-    ++revision_;
+    if (c.drawing.empty()) return;
+    c.drawing.clear();
+    changed(c);
 }
 
 void Window::drawLine(std::string_view name, const ScopeLine& line) {
-    control(name).drawing.push_back(line);
-    ++revision_;
+    Control& c = control(name);
+    c.drawing.push_back(line);
+    changed(c);
 }
 
 void Window::store(std::string_view name, std::string_view text) {
     Control& c = control(name);
     if (c.text == text) return;
     c.text.assign(text);
-    ++revision_;
+    changed(c);
 }
 
 void Window::store(std::string_view name, int value) {
     Control& c = control(name);
     if (c.value == value) return;
     c.value = value;
+    changed(c);
+}
+
+void Window::changed(Control& c) {
     ++revision_;
+    if (c.changePending) return;
+    c.changePending = true;
+    changes_.push_back(&c);
+}
+
+void Window::takeChanges(std::vector<const Control*>& into) {
+    into.clear();
+    for (Control* c : changes_) {
+        c->changePending = false;
+        into.push_back(c);
+    }
+    changes_.clear();
 }
 
 void Window::requestPrint() {

@@ -5,7 +5,8 @@
 // Flow of data: a person's action (through Form, or the Qt view through Form) raises one event;
 // its handler reads and writes controls here; four kinds of write (text of a text box or combo
 // box, value of a scroll bar or check box) run the written control's handler at once, nested,
-// before the write returns; the view then copies every control's value back into its widgets.
+// before the write returns; the view then copies the values of the controls that changed back
+// into their widgets.
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ struct Control {
     int pictureLoads = 0;            // how often a picture was set
     std::vector<ScopeLine> drawing;  // picture box: lines since the last clear
     int clears = 0;                  // picture box: how often it was cleared
+    // Kept by the window: the control is in its list of changes not yet taken.
+    bool changePending = false;
 };
 
 class Window {
@@ -80,10 +83,18 @@ public:
 
     // Bumped on every change that goes through this window's writes, by code or by a person's
     // action (setText, setValue, ..., store); lets a view skip a refresh. A fixture that writes
-    // a Control directly bypasses it.
+    // a Control directly bypasses it. A write that leaves what the control shows as it was (the
+    // same text, value, level or picture; a clear of an empty drawing) is no change.
     std::uint64_t revision() const { return revision_; }
 
+    // Hands over the controls changed since the last call, each once, in the order of their
+    // first change, and starts a new list. `into` is emptied first and keeps its room, so a view
+    // that takes them after every event pays only for what changed.
+    void takeChanges(std::vector<const Control*>& into);
+
 private:
+    void changed(Control& c);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept {
@@ -107,6 +118,7 @@ private:
     std::function<void()> printListener_;
     int printRequests_ = 0;
     std::uint64_t revision_ = 0;
+    std::vector<Control*> changes_;
 };
 
 }  // namespace quorvel

@@ -44,9 +44,14 @@ MainWindow::MainWindow(QWidget* parent)
 
     const std::vector<ControlSpec>& design = designControls();
     widgets_ = buildWidgets(design, *this);
+    Window& window = form_->window();
+    for (const auto& [spec, widget] : widgets_.entries()) {
+        widgetOf_.emplace(&window.control(spec->name), widget);
+    }
     form_->load();
-    refreshAll(form_->window(), widgets_);
-    shownRevision_ = form_->window().revision();
+    // Every widget once, as the load step left its control; from here on only what changes.
+    refreshAll(window, widgets_);
+    window.takeChanges(changes_);
 
     forwarder_ = new Forwarder(
         *form_, [this](const std::string& acted) { settle(acted); }, this);
@@ -73,13 +78,22 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::settle(const std::string& acted) {
-    const Window& window = form_->window();
+    Window& window = form_->window();
     // An action the form refused leaves the acted-on widget showing what its control does not
     // hold, so it is matched even when nothing moved.
     if (QWidget* widget = widgets_.find(acted)) refreshWidget(window.control(acted), *widget);
-    if (window.revision() == shownRevision_) return;
-    refreshAll(window, widgets_);
-    shownRevision_ = window.revision();
+    // Only what the handlers wrote: a tick changes a few read-outs of a window of hundreds.
+    // Widgets of pages not shown follow too, so a page is right the moment it is shown; Qt
+    // paints none of them meanwhile. The list is walked as a copy of its own, so a settle that Qt
+    // might nest inside a refresh takes its own changes without disturbing these.
+    std::vector<const Control*> changes = std::move(changes_);
+    window.takeChanges(changes);
+    for (const Control* control : changes) {
+        if (auto it = widgetOf_.find(control); it != widgetOf_.end()) {
+            refreshWidget(*control, *it->second);
+        }
+    }
+    changes_ = std::move(changes);
 }
 
 }  // namespace quorvel::ui

@@ -2,16 +2,17 @@
 // The calculator's window: a Qt view over the headless window.
 //
 // Flow of data: a person acts on a widget -> Forwarder turns it into one Form action, which runs
-// the calculator's handlers with all their cascades -> the view copies the controls' values back
-// into every widget (refresh). Timers tick the same way. The view computes nothing itself; all
-// state lives in the Form's controls.
+// the calculator's handlers with all their cascades -> the view copies the values of the
+// controls that changed back into their widgets (refresh). Timers tick the same way. The view
+// computes nothing itself; all state lives in the Form's controls.
 
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "app/form.h"
 #include "app/ui/widget_factory.h"
@@ -44,7 +45,9 @@ private:
     std::unique_ptr<Form> form_;
     ViewWidgets widgets_;
     Forwarder* forwarder_ = nullptr;
-    std::uint64_t shownRevision_ = 0;
+    // The widget of every control that has one, found by the control the window reports.
+    std::unordered_map<const Control*, QWidget*> widgetOf_;
+    std::vector<const Control*> changes_;  // reused, so settling allocates nothing
     std::function<void()> printAction_;
     bool printing_ = false;
 };

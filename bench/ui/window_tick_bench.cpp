@@ -1,5 +1,5 @@
-// One display tick of the Qt window as a person sees it: the handler, the view's refresh and the
-// paint of what the tick changed, on the offscreen platform.
+// The Qt window's steady work on the offscreen platform: the display's ticks with the view's
+// refresh (and, for one tick, the paint of what it changed), and a drag step of a thumb.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTimerEvent>
+#include <vector>
 
 #include "app/ui/main_window.h"
 
@@ -93,6 +94,85 @@ void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
     state.counters["pixels/tick"] = static_cast<double>(counter.pixels) / ticks;
 }
 BENCHMARK(BM_AstableTickRefreshAndPaint)->Unit(benchmark::kMicrosecond);
+
+// One tick of each of the window's three timers, each run with the view's refresh that follows
+// it, as the event loop delivers them every 100 ms; nothing is painted.
+class TickRound {
+public:
+    explicit TickRound(MainWindow& window) {
+        for (const char* name : {"Timer1", "Timer2", "Timer3"}) {
+            auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
+            if (timer && timer->isActive()) timers_.push_back(timer);
+        }
+    }
+    bool complete() const { return timers_.size() == 3; }
+    void run() {
+        for (QTimer* timer : timers_) {
+            QTimerEvent due(timer->timerId());
+            QApplication::sendEvent(timer, &due);
+        }
+    }
+
+private:
+    std::vector<QTimer*> timers_;
+};
+
+void runTickRounds(benchmark::State& state, MainWindow& window) {
+    TickRound round(window);
+    if (!round.complete()) {
+        state.SkipWithError("the three timers are not running");
+        return;
+    }
+    for (int i = 0; i < 20; ++i) round.run();
+    paintPending(window);
+    for (auto _ : state) round.run();
+}
+
+// The window as it opens, on the Voltage page, with nobody touching it.
+void BM_TickRoundOnStartPage(benchmark::State& state) {
+    MainWindow window;
+    window.setPrintAction([] {});
+    window.show();
+    QApplication::processEvents();
+    runTickRounds(state, window);
+}
+BENCHMARK(BM_TickRoundOnStartPage)->Unit(benchmark::kMicrosecond);
+
+// The Astable page shown with times slow enough that the LED, the pin-6 bar and the scope move
+// on every tick.
+void BM_TickRoundOnAstablePage(benchmark::State& state) {
+    MainWindow window;
+    window.setPrintAction([] {});
+    window.show();
+    widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
+    widget<QScrollBar>(window, "Slider1")->setValue(1000);
+    widget<QScrollBar>(window, "Slider2")->setValue(1000);
+    QLineEdit* capacitor = widget<QComboBox>(window, "Combo1")->lineEdit();
+    capacitor->selectAll();
+    typeInto(*capacitor, QStringLiteral("10 uF"));
+    QApplication::processEvents();
+    runTickRounds(state, window);
+}
+BENCHMARK(BM_TickRoundOnAstablePage)->Unit(benchmark::kMicrosecond);
+
+// One move of Ra's thumb while it is dragged: the scroll handler recalculates the page and the
+// view follows; the thumb goes back and forth so every step moves it.
+void BM_DragStepOfSlider1(benchmark::State& state) {
+    MainWindow window;
+    window.setPrintAction([] {});
+    window.show();
+    widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto* slider = widget<QScrollBar>(window, "Slider1");
+    slider->setSliderDown(true);
+    bool up = false;
+    for (auto _ : state) {
+        slider->setSliderPosition(up ? 400 : 600);
+        up = !up;
+    }
+    slider->setSliderDown(false);
+}
+BENCHMARK(BM_DragStepOfSlider1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
