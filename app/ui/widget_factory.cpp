@@ -175,8 +175,11 @@ QWidget* containerOf(const ControlSpec& spec, const ViewWidgets& widgets, QWidge
 
 ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window) {
     ViewWidgets widgets;
-    // Every widget first, so a container may come after what it holds.
+    // Every widget first, so a container may come after what it holds. A control the design
+    // hides is state a person never sees (a counter, a phase, the last capacitor): it lives in the
+    // headless window alone, and no tick spends a widget update on it.
     for (const ControlSpec& spec : design) {
+        if (!spec.visible) continue;
         QWidget* widget = makeWidget(spec);
         if (!widget) continue;
         widget->setObjectName(qtext(spec.name));

@@ -20,15 +20,16 @@ using RefreshTest = WindowTest;
 // so text put straight into it shows whether a tick refreshed it anyway.
 TEST_F(RefreshTest, ATickRefreshesTheWidgetsItChangedAndNoOther) {
     auto& untouched = widget<QLabel>("Label71");
-    auto& counter = widget<QLabel>("Label98");  // the help page's blink count, on a hidden page
-    const std::string countBefore = window_->form().text("Label98");
+    auto& mark = widget<QLabel>("Label97");  // the help page's blinking "!", on a page not shown
     untouched.setText(QStringLiteral("altered"));
-    counter.setText(QStringLiteral("altered"));
+    mark.setText(QStringLiteral("altered"));
 
-    tick("Timer3");
+    // Ticks until the mark shows, the first tick that changes it.
+    const std::string markBefore = window_->form().text("Label97");
+    for (int i = 0; i < 10 && window_->form().text("Label97") == markBefore; ++i) tick("Timer3");
 
-    ASSERT_NE(window_->form().text("Label98"), countBefore);
-    EXPECT_EQ(counter.text(), QString::fromStdString(window_->form().text("Label98")));
+    ASSERT_NE(window_->form().text("Label97"), markBefore);
+    EXPECT_EQ(mark.text(), QString::fromStdString(window_->form().text("Label97")));
     EXPECT_EQ(untouched.text(), QStringLiteral("altered"));
     EXPECT_EQ(window_->form().text("Label71"), "16");
 }
