@@ -184,6 +184,9 @@ TEST_F(MonostableDisplay, TooShortAndRMaxMarksBlink) {
          ".....!!!!."},
         {"10 M, R Max 16", " 10 M", 1000, "1 uF", false, nullptr, "11|Secs", "..........",
          ".........."},
+        // Exactly R Max is not above it.
+        {"6 M, R Max 6", " 10 M", 600, "1 uF", false, "4.5", "6.6|Secs", "..........",
+         ".........."},
     };
     for (const Case& c : cases) {
         Form g;
