@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "3000| |470 uF|10 M|580"},
         OnTimeCase{"250 mS with 10 nF", "10 nF", nullptr, false, "mS", "250",
                    "250| |47 nF|10 M|484"},
+        // The limits of the capacitor in use, exactly: 10 megohms and R Max fit, 5 kilohms
+        // does not, and a resistor of exactly 5 kilohms sends the search downward.
+        OnTimeCase{"11 s needs exactly 10 M", "1 uF", nullptr, false, "Secs", "11",
+                   "11| |1 uF|10 M|1000"},
+        OnTimeCase{"66 s needs exactly R Max 6", "10 uF", "4.5", false, "Secs", "66",
+                   "66| |10 uF|10 M|600"},
+        OnTimeCase{"55 mS needs exactly 5 K", "10 uF", nullptr, false, "mS", "55",
+                   "55| |4.7 uF|100 K|106"},
         // No resistor gives a time with a capacitor of 0: the design asks for one instead.
         OnTimeCase{"capacitor of 0", "0 uF", nullptr, false, "Secs", "1",
                    "1|Pick A Capacitor|0 uF|100 K|0"},

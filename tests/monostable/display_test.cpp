@@ -55,6 +55,30 @@ TEST_F(MonostableDisplay, BelowFiveKilohmsAPressOnlyBlanksTheMessages) {
     EXPECT_EQ(readOut(), " | ");
 }
 
+TEST_F(MonostableDisplay, PressAndReleaseBlankBothMessageLinesAndSetTheHeldFlag) {
+    struct Case {
+        const char* name;
+        bool press;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"press", true, "1"},
+        {"release", false, "0"},
+        {"press during the pulse", true, "1"},
+        {"release again", false, "0"},
+    };
+    setCircuit("100 K", 500, "1 uF");
+    f.tick("Timer2");
+    for (const Case& c : cases) {
+        f.window().setText("Label28", "Unable To Hold");
+        f.window().setText("Label67", "Voltage Too Low");
+        if (c.press) f.press("Command1");
+        if (!c.press) f.release("Command1");
+        EXPECT_EQ(f.text("Label28") + "|" + f.text("Label67"), " | ") << c.name;
+        EXPECT_EQ(f.text("Label25"), c.held) << c.name;
+    }
+}
+
 TEST_F(MonostableDisplay, AValidCircuitTurnsOffOnceAndLoadsTheOffPictureOnce) {
     setCircuit("100 K", 500, "1 uF");
     const int before = f.pictureLoads("Image5");
@@ -183,6 +207,9 @@ TEST_F(MonostableDisplay, TooShortAndRMaxMarksBlink) {
         {"10 M, R Max 6", " 10 M", 1000, "1 uF", false, "4.5", "11|Secs", "..........",
          ".....!!!!."},
         {"10 M, R Max 16", " 10 M", 1000, "1 uF", false, nullptr, "11|Secs", "..........",
+         ".........."},
+        // Exactly R Max is not above it.
+        {"6 M, R Max 6", " 10 M", 600, "1 uF", false, "4.5", "6.6|Secs", "..........",
          ".........."},
     };
     for (const Case& c : cases) {

@@ -128,13 +128,38 @@ INSTANTIATE_TEST_SUITE_P(Examples, Smallest,
                                            SmallestCase{"R Max 20", "15", "10 nF|10 M|1000"},
                                            SmallestCase{"R Max 6", "4.5", "22 nF|10 M|455"}));
 
-TEST(SmallestWithNothingShown, ChangesNothingButTheMessageLines) {
-    Form f;
-    f.load();
-    f.tick("Timer2");
-    f.window().setText("Label28", "Unable To Hold");
-    f.click("Command4");
-    EXPECT_EQ(circuit(f), "100 K|0|0|0| |1 uF| ");
+// Nothing shown, or a time no series capacitor can give within the limits: "Smallest" only
+// blanks the message lines.
+TEST(SmallestWithoutAFit, ChangesNothingButTheMessageLines) {
+    struct Case {
+        const char* name;
+        const char* pot;
+        int wiper;
+        const char* capacitor;
+        const char* before;  // circuit() and the read-out, also after the click
+    };
+    const Case cases[] = {
+        {"nothing shown", "100 K", 0, "1 uF", "100 K|0|0|0| |1 uF| | | "},
+        // 86.17 minutes needs just over 10 megohms even with 470 uF.
+        {"no capacitor fits", " 10 M", 1000, "470 uF", " 10 M|1000|10|0| |470 uF|5170|86.17|Mins"},
+    };
+    for (const Case& c : cases) {
+        Form f;
+        f.load();
+        f.pick("Combo4", c.pot);
+        f.moveTo("Slider3", c.wiper);
+        f.pick("Combo5", c.capacitor);
+        f.tick("Timer2");
+        const auto shown = [&f] {
+            return circuit(f) + "|" + f.text("Label58") + "|" + f.text("Label57");
+        };
+        ASSERT_EQ(shown(), c.before) << c.name;
+        f.window().setText("Label28", "Unable To Hold");
+        f.window().setText("Label67", "msg");
+        f.click("Command4");
+        EXPECT_EQ(shown(), c.before) << c.name;
+        EXPECT_EQ(f.text("Label67"), " ") << c.name;
+    }
 }
 
 }  // namespace
