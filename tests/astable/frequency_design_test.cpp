@@ -70,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "1 pF | 100 K 50 | 100 K 602", " ", "11.5", "52"},
         FrequencyCase{"DutyClampedTo99Point9", false, nullptr, "  Hz", "1", "99.95",
                       "0.47 uF | 10 M 306 | 100 K 31", " ", "1", "99.9"},
+        // The highest duty and the highest frequencies are allowed as typed: only what lies
+        // above them is written back.
+        FrequencyCase{"DutyAtTheHighestKeptAsTyped", false, nullptr, "  Hz", "1", "99.90",
+                      "0.47 uF | 10 M 306 | 100 K 31", " ", "1", "99.90"},
+        FrequencyCase{"MegahertzAtTheHighestKeptAsTyped", false, nullptr, "MHz", "4.800", "51",
+                      "1 pF | 100 K 60 | 1 M 147", " ", "4.800", "51"},
+        FrequencyCase{"KilohertzAtTheHighestKeptAsTyped", false, nullptr, "KHz", "4800.", "51",
+                      "1 pF | 100 K 60 | 1 M 147", " ", "4800.", "51"},
         FrequencyCase{"DutyTooSmallAtTheHighest", false, nullptr, "MHz", "4.8", "50.1", kStart,
                       kTooSmall.c_str(), "4.8", "50.1"},
         // 52 % leaves exactly 0.1 us OFF: the floor is inclusive.
@@ -83,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "4.7 uF | 10 M 613 | 100 K 61", " ", "0.05", "99.9"},
         FrequencyCase{"DutyOf50", false, nullptr, "KHz", "1", "50", kStart, "Duty Cycle > 50%", "1",
                       "50"},
+        // The duty is judged before the frequency: with no frequency yet it is still the duty
+        // that is named.
+        FrequencyCase{"DutyOf50BeforeAnyFrequency", false, nullptr, "  Hz", "", "50", kStart,
+                      "Duty Cycle > 50%", "", "50"},
         FrequencyCase{"EmptyFrequency", false, nullptr, "  Hz", "", "60", kStart,
                       "Frequency >= 0.01Hz", "", "60"},
         FrequencyCase{"BelowTheLeastHertz", false, nullptr, "  Hz", "0.005", "60", kStart,

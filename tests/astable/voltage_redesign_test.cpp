@@ -46,16 +46,29 @@ TEST_F(AstableDesignPage, AnyOtherMessageIsClearedWithoutARun) {
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
 }
 
-TEST_F(AstableDesignPage, TheRunAfterAChangeTestsTheBipolarShortestTime) {
-    f.click("cmos");
-    f.pick("Combo9", "uS");
-    f.pick("Combo10", "uS");
-    f.type("Text4", "0.05");
-    f.type("Text5", "0.04");
-    ASSERT_EQ(f.text("Label69"), " ");
-    f.window().setText("Label69", "Voltage Too Low");
-    f.pick("Combo12", "12");
-    EXPECT_EQ(f.text("Label69"), "ON Time > 0.1 uS");
+// Times that passed the CMOS minimums are tested again against the bipolar ones, and every
+// minimum the run finds broken, the empty box included, is named in the bipolar words.
+TEST(AstableVoltageRedesign, TheRunAfterAChangeTestsTheBipolarShortestTime) {
+    struct Case {
+        const char* unit;
+        const char* on;
+        const char* off;
+        const char* message;
+    };
+    for (const Case& c : {Case{"uS", "0.05", "0.04", "ON Time > 0.1 uS"},
+                          Case{"uS", "0.2", "0.05", "OFF Time >= 0.1 uS"},
+                          Case{"Secs", "", "2", "ON Time > 0.1 uS"}}) {
+        Form f;
+        f.load();
+        f.click("cmos");
+        f.pick("Combo9", c.unit);
+        f.pick("Combo10", c.unit);
+        f.type("Text4", c.on);
+        f.type("Text5", c.off);
+        f.window().setText("Label69", "Voltage Too Low");
+        f.pick("Combo12", "12");
+        EXPECT_EQ(f.text("Label69"), c.message) << c.on << " " << c.off;
+    }
 }
 
 }  // namespace
