@@ -44,6 +44,15 @@ void BM_FrequencyDesignSearchingTheWholeSeries(benchmark::State& state) {
 }
 BENCHMARK(BM_FrequencyDesignSearchingTheWholeSeries);
 
+// Puts "1 uF" and both wipers at 0 back, untimed, so every run designs and writes afresh.
+void restartFrom1uF(benchmark::State& state, Form& f) {
+    state.PauseTiming();
+    f.type("Combo1", "1 uF");
+    f.moveTo("Slider1", 0);
+    f.moveTo("Slider2", 0);
+    state.ResumeTiming();
+}
+
 // 1 KHz at 51 % from "1 uF": the search runs down to "4700 pF" and the design is written, each
 // write recomputing the page.
 void BM_FrequencyDesignWritten(benchmark::State& state) {
@@ -52,11 +61,7 @@ void BM_FrequencyDesignWritten(benchmark::State& state) {
     f.pick("Combo7", "KHz");
     bool alternate = false;
     for (auto _ : state) {
-        state.PauseTiming();
-        f.type("Combo1", "1 uF");
-        f.moveTo("Slider1", 0);
-        f.moveTo("Slider2", 0);
-        state.ResumeTiming();
+        restartFrom1uF(state, f);
         f.type("Text6", alternate ? "1.0" : "1");
         alternate = !alternate;
         benchmark::DoNotOptimize(f.text("Combo1"));
@@ -74,11 +79,7 @@ void BM_OnOffDesignWritten(benchmark::State& state) {
     f.type("Text4", "1");
     bool alternate = false;
     for (auto _ : state) {
-        state.PauseTiming();
-        f.type("Combo1", "1 uF");
-        f.moveTo("Slider1", 0);
-        f.moveTo("Slider2", 0);
-        state.ResumeTiming();
+        restartFrom1uF(state, f);
         f.type("Text5", alternate ? "0.50" : "0.5");
         alternate = !alternate;
         benchmark::DoNotOptimize(f.text("Combo1"));

@@ -55,12 +55,15 @@ void paintPending(QWidget& window) {
     QApplication::sendEvent(&window, &request);
 }
 
-// Both times above half a second with a 10 uF capacitor: the LED blinks, the pin-6 bar climbs
-// and falls and the scope slides on every tick.
-void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
-    MainWindow window;
+// Shown, with a print that does nothing.
+void showQuietly(MainWindow& window) {
     window.setPrintAction([] {});
     window.show();
+}
+
+// The Astable page with both times above half a second and a 10 uF capacitor: the LED blinks,
+// the pin-6 bar climbs and falls and the scope slides on every tick.
+void runAstable(MainWindow& window) {
     widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
     widget<QScrollBar>(window, "Slider1")->setValue(1000);
     widget<QScrollBar>(window, "Slider2")->setValue(1000);
@@ -68,6 +71,14 @@ void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
     capacitor->selectAll();
     typeInto(*capacitor, QStringLiteral("10 uF"));
     QApplication::processEvents();
+}
+
+// Both times above half a second with a 10 uF capacitor: the LED blinks, the pin-6 bar climbs
+// and falls and the scope slides on every tick.
+void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
+    MainWindow window;
+    showQuietly(window);
+    runAstable(window);
 
     auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
     if (!timer || !timer->isActive()) {
@@ -131,8 +142,7 @@ void runTickRounds(benchmark::State& state, MainWindow& window) {
 // The window as it opens, on the Voltage page, with nobody touching it.
 void BM_TickRoundOnStartPage(benchmark::State& state) {
     MainWindow window;
-    window.setPrintAction([] {});
-    window.show();
+    showQuietly(window);
     QApplication::processEvents();
     runTickRounds(state, window);
 }
@@ -142,15 +152,8 @@ BENCHMARK(BM_TickRoundOnStartPage)->Unit(benchmark::kMicrosecond);
 // on every tick.
 void BM_TickRoundOnAstablePage(benchmark::State& state) {
     MainWindow window;
-    window.setPrintAction([] {});
-    window.show();
-    widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
-    widget<QScrollBar>(window, "Slider1")->setValue(1000);
-    widget<QScrollBar>(window, "Slider2")->setValue(1000);
-    QLineEdit* capacitor = widget<QComboBox>(window, "Combo1")->lineEdit();
-    capacitor->selectAll();
-    typeInto(*capacitor, QStringLiteral("10 uF"));
-    QApplication::processEvents();
+    showQuietly(window);
+    runAstable(window);
     runTickRounds(state, window);
 }
 BENCHMARK(BM_TickRoundOnAstablePage)->Unit(benchmark::kMicrosecond);
@@ -159,8 +162,7 @@ BENCHMARK(BM_TickRoundOnAstablePage)->Unit(benchmark::kMicrosecond);
 // view follows; the thumb goes back and forth so every step moves it.
 void BM_DragStepOfSlider1(benchmark::State& state) {
     MainWindow window;
-    window.setPrintAction([] {});
-    window.show();
+    showQuietly(window);
     widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
     QApplication::processEvents();
     auto* slider = widget<QScrollBar>(window, "Slider1");

@@ -20,16 +20,6 @@ namespace {
 
 class HandlingTest : public WindowTest {
 protected:
-    // The Astable page with both times above half a second: every tick moves the display.
-    void runAstable() {
-        widget<QTabWidget>("SSTab1").setCurrentIndex(0);
-        widget<QScrollBar>("Slider1").setValue(1000);
-        widget<QScrollBar>("Slider2").setValue(1000);
-        auto& capacitor = widget<QComboBox>("Combo1");
-        capacitor.lineEdit()->selectAll();
-        typeInto(*capacitor.lineEdit(), QStringLiteral("10 uF"));
-    }
-
     // Ra's list typed as a negative pot, then its wiper moved: the box gets a text of six
     // characters from code.
     void writeLongRaText() {

@@ -37,12 +37,7 @@ TEST_F(RefreshTest, ATickRefreshesTheWidgetsItChangedAndNoOther) {
 // The Astable page left running with a moving scope while another page is shown: when it comes
 // back, the scope and every read-out show the last tick, not the one before the page was left.
 TEST_F(RefreshTest, APageNotShownIsUpToDateWhenItIsShownAgain) {
-    widget<QTabWidget>("SSTab1").setCurrentIndex(0);
-    widget<QScrollBar>("Slider1").setValue(1000);
-    widget<QScrollBar>("Slider2").setValue(1000);
-    auto& capacitor = widget<QComboBox>("Combo1");
-    capacitor.lineEdit()->selectAll();
-    typeInto(*capacitor.lineEdit(), QStringLiteral("10 uF"));
+    runAstable();
     tick("Timer1");
     const std::vector<ScopeLine> leftWith = window_->form().drawing("Picture5");
 

@@ -87,6 +87,16 @@ protected:
         QApplication::sendEvent(timer, &due);
     }
 
+    // The Astable page with both times above half a second: every tick moves the display.
+    void runAstable() {
+        widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+        widget<QScrollBar>("Slider1").setValue(1000);
+        widget<QScrollBar>("Slider2").setValue(1000);
+        auto& capacitor = widget<QComboBox>("Combo1");
+        capacitor.lineEdit()->selectAll();
+        typeInto(*capacitor.lineEdit(), QStringLiteral("10 uF"));
+    }
+
     // Every widget shows what its control holds.
     void expectWidgetsShowTheControls() {
         const Window& controls = window_->form().window();
