@@ -23,7 +23,7 @@ const PotControls& astablePot(AstableSide side) {
 }
 
 double astablePotValue(const Window& w, AstableSide side) {
-    return parsePotValue(w.text(astablePot(side).list));
+    return potValue(w, astablePot(side));
 }
 
 AstableReading readAstablePage(const Window& w) {
