@@ -9,6 +9,9 @@
 
 namespace quorvel::testing_astable {
 
+// The design of a page just loaded, in the form of designOf.
+inline constexpr const char* kStart = "1 uF | 100 K 0 | 100 K 0";
+
 // The capacitor, both pots and wipers as one line, so a table row states a design at a glance.
 inline std::string designOf(const Form& f) {
     return f.text("Combo1") + " | " + f.text("Combo2") + " " + std::to_string(f.value("Slider1")) +

@@ -15,7 +15,7 @@ namespace {
 using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
 
-constexpr const char* kStart = "1 uF | 100 K 0 | 100 K 0";
+using testing_astable::kStart;
 
 struct OnOffCase {
     const char* name;
