@@ -1,18 +1,19 @@
 #pragma once
-// The window's print operation: a picture of the window, on a printer or into a PDF file.
+// The window's print operation: the window drawn anew onto a printer or into a PDF file, at its
+// own size and as sharp as the printer allows.
 
-class QPixmap;
 class QPrinter;
 class QWidget;
 
 namespace quorvel::ui {
 
-// Asks for a printer (the dialog also offers printing to a PDF file) and prints a picture of
-// `window` as it shows now.
+// Asks for a printer (the dialog also offers printing to a PDF file) and prints `window` as it
+// shows once the dialog has closed.
 void printWindowPicture(QWidget& window);
 
-// Prints `picture` on one page, as large as fits with its proportions kept. False when the
-// printer cannot be opened.
-bool printPicture(QPrinter& printer, const QPixmap& picture);
+// Prints `window` on one page: at its own size from the top-left corner of the printable area,
+// or smaller, with its proportions kept, on a page that cannot hold it. False when nothing could
+// be printed.
+bool printWindowOn(QPrinter& printer, QWidget& window);
 
 }  // namespace quorvel::ui

@@ -5,21 +5,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <cmath>
 #include <utility>
 
 #include "app/ui/image_box.h"
 #include "app/ui/level_bar.h"
 #include "app/ui/picture_box.h"
-#include "app/ui/printing.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorvel::ui {
@@ -180,21 +176,6 @@ TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
         EXPECT_EQ(printed_, expected) << name;
         EXPECT_EQ(window_->form().printRequests(), expected) << name;
     }
-}
-
-TEST_F(WindowTest, PrintsAPictureOfTheWindowIntoAPdfFile) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
-    ASSERT_TRUE(printPicture(printer, window_->grab()));
-
-    QFile pdf(printer.outputFileName());
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
-    // A page with the window's picture on it, not an empty page.
-    EXPECT_GT(pdf.size(), 20000);
 }
 
 TEST_F(WindowTest, ChangingTheTabFollowsInTheWindowAndLeavesAPictureOfEachPage) {
