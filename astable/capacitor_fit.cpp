@@ -9,7 +9,7 @@
 #include "model/capacitor_search.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 AstableResistors astableResistorsFor(double on, double off, double microfarads) {
     const double factor = kAstableFactor * microfarads;
@@ -93,4 +93,4 @@ void designForTimes(Window& w, double on, double off, double microfarads, Failur
     }
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -13,7 +13,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -139,4 +139,4 @@ void astableDisplayTick(Window& w) {
     if (blinkMarkShows(n) && ra + rb > readRMax(w)) w.setText("Label95", kBlinkMark);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

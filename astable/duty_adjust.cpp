@@ -10,7 +10,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -86,4 +86,4 @@ void adjustDutyCycle(Window& w) {
     if (invitesAdjustment(w.text(kMessage))) w.setText(kMessage, kUnableToAdjust);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

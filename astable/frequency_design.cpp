@@ -9,7 +9,7 @@
 #include "model/potentiometer.h"
 #include "model/supply.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -85,4 +85,4 @@ void solveFromFrequencyAndDuty(Window& w) {
                    {kMessage, kDutyCycleTooSmall, kDutyCycleTooLarge});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

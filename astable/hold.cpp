@@ -11,7 +11,7 @@
 #include "model/duration.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -53,4 +53,4 @@ void findSmallestCapacitor(Window& w) {
     if (index) writeAstableDesign(w, {index, found});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -4,7 +4,7 @@
 #include "app/design.h"
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 inline constexpr HoldControls kAstableHold{"Check1", "Label27", "Combo1", "Label26"};
 
@@ -17,4 +17,4 @@ void onCapacitorPicked(Window& w);
 // with resistors within every limit, and those resistors.
 void findSmallestCapacitor(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -11,7 +11,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -100,4 +100,4 @@ void solveFromOnOffTimesWithBipolarMinimums(Window& w) {
     solve(w, IcVariant::Bipolar);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

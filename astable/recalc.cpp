@@ -7,7 +7,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -93,4 +93,4 @@ void onHoldToggled(Window& w) {
     clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -8,7 +8,7 @@
 #include "app/window.h"
 #include "astable/times.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 // The potentiometer whose control raised the event.
 enum class AstableSide { Ra, Rb };
@@ -56,4 +56,4 @@ void onCapacitorEdited(Window& w);
 // Click of Check1.
 void onHoldToggled(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -2,7 +2,7 @@
 
 #include "model/blink.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -56,4 +56,4 @@ void drawScopeTrace(Window& w, const ScopeInput& in) {
     for (const ScopeLine& line : scopeTraceLines(in)) w.drawLine(kScopeBox, line);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -2,7 +2,7 @@
 
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 const ResistanceEntry& astableEntry(AstableSide side) {
     return side == AstableSide::Ra ? kAstableRaEntry : kAstableRbEntry;
@@ -26,4 +26,4 @@ void onResistanceTyped(Window& w, AstableSide side) {
     });
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -5,7 +5,7 @@
 #include "app/window.h"
 #include "astable/recalc.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 inline constexpr ResistanceEntry kAstableRaEntry{kAstableRaPot, {"Label73", "Label69", "Label27"}};
 inline constexpr ResistanceEntry kAstableRbEntry{kAstableRbPot, {"Label73", "Label69", "Label27"}};
@@ -20,4 +20,4 @@ void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK);
 // The key-up of Text1 or Text2.
 void onResistanceTyped(Window& w, AstableSide side);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

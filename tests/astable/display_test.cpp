@@ -7,7 +7,7 @@
 #include "app/form.h"
 #include "model/blink.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 struct AstableDisplay : ::testing::Test {
@@ -204,4 +204,4 @@ TEST_F(AstableDisplay, ANegativeCapacitorShowsNoCircuitInsteadOfStaleReadOuts) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

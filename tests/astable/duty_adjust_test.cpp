@@ -10,7 +10,7 @@
 #include "astable/frequency_design.h"
 #include "design_fixture.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -128,4 +128,4 @@ TEST_F(AstableDesignPage, AnAdjustmentWithACapacitorOfZeroNamesItInstead) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -11,7 +11,7 @@
 #include "design_fixture.h"
 #include "model/number_text.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -216,4 +216,4 @@ TEST_F(AstableDesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothin
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

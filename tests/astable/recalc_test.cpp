@@ -8,7 +8,7 @@
 #include "astable/times.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 struct TimesCase {
@@ -210,4 +210,4 @@ TEST_F(AstablePage, NumbersBeyondTheDoubleRangeReachNoControlAsInfOrNan) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

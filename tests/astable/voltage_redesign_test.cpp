@@ -6,7 +6,7 @@
 #include "app/form.h"
 #include "design_fixture.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -72,4 +72,4 @@ TEST(AstableVoltageRedesign, TheRunAfterAChangeTestsTheBipolarShortestTime) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -12,7 +12,7 @@
 #include "monostable/display.h"
 #include "monostable/recalc.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 struct OnTimeCase {
@@ -106,18 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The page's handlers, each also noting its control in `log` before it runs.
 void bindLoggingPage(Window& w, std::string& log) {
-    bindMonostableHandlers(w);
+    bindHandlers(w);
     w.on("Combo5", Event::Change, [&w, &log] {
         log += "Combo5 ";
-        monostable::onCapacitorEdited(w);
+        onCapacitorEdited(w);
     });
     w.on("Combo4", Event::Change, [&w, &log] {
         log += "Combo4 ";
-        monostable::onPotEdited(w);
+        onPotEdited(w);
     });
     w.on("Slider3", Event::Change, [&w, &log] {
         log += "Slider3 ";
-        monostable::onWiperMoved(w);
+        onWiperMoved(w);
     });
 }
 
@@ -137,7 +137,7 @@ TEST(OnTimeDesignWrites, CapacitorOnlyWhenChangedThenPotThenWiper) {
     log.clear();
     w.setText("Text7", "1");
     EXPECT_EQ(log, "Combo4 Slider3 ");
-    monostable::monostableDisplayTick(w);
+    monostableDisplayTick(w);
     // 0.413 megohm with 2.2 uF: the rounded wiper leaves the time a little short.
     EXPECT_EQ(w.text("Label58") + w.text("Label57"), "999.46mS");
 
@@ -220,8 +220,8 @@ TEST(VoltageRerunOrder, AstableFirstThenMonostable) {
         ++astableRuns;
         monostableSeenByAstable = win.text("Label67") + "|" + win.text("Combo5");
     };
-    bindWindowHandlers(w, VoltageRedesigns{astable, monostableVoltageRedesign()});
-    bindMonostableHandlers(w);
+    bindWindowHandlers(w, VoltageRedesigns{astable, voltageRedesign()});
+    bindHandlers(w);
     onWindowLoad(w);
     w.control("Combo12").text = "4.5";
     w.raise("Combo12", Event::Click);
@@ -246,4 +246,4 @@ TEST_F(VoltageRerun, AnotherMessageIsClearedNotRunAgain) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

@@ -7,7 +7,7 @@
 #include "app/form.h"
 #include "model/blink.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 struct MonostableDisplay : ::testing::Test {
@@ -256,4 +256,4 @@ TEST_F(MonostableDisplay, APulseRunsOnWhileAnotherPageShows) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

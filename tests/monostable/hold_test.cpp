@@ -6,7 +6,7 @@
 
 #include "app/form.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 // Pot, wiper, box, hold line, previous capacitor and raw duration.
@@ -163,4 +163,4 @@ TEST(SmallestWithoutAFit, ChangesNothingButTheMessageLines) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

@@ -7,7 +7,7 @@
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 TEST(MonostableDuration, CapacitorNumberTimesFactorTimesResistanceFlooredToFiveDecimals) {
@@ -215,4 +215,4 @@ TEST_F(MonostablePage, ATypedResistanceRecomputesTheDurationAndWarning) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable
