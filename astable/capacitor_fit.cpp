@@ -4,6 +4,7 @@
 #include "app/potentiometer.h"
 #include "app/settings.h"
 #include "app/voltage.h"
+#include "astable/recalc.h"
 #include "astable/times.h"
 #include "model/capacitor.h"
 #include "model/capacitor_search.h"
@@ -53,7 +54,7 @@ std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, 
 
 void writeAstableDesign(Window& w, const AstableDesign& design) {
     writeDesign(w, "Combo1", design.capacitorIndex,
-                {{design.resistors.ra, kAstableRaPot}, {design.resistors.rb, kAstableRbPot}});
+                {{design.resistors.ra, kRaPot}, {design.resistors.rb, kRbPot}});
 }
 
 bool findNearestCapacitor(Window& w, double on, double off, const AstableResistors& now,

@@ -6,6 +6,7 @@
 #include "app/potentiometer.h"
 #include "app/readout.h"
 #include "app/settings.h"
+#include "astable/recalc.h"
 #include "astable/scope.h"
 #include "model/blink.h"
 #include "model/capacitor.h"
@@ -133,8 +134,8 @@ void astableDisplayTick(Window& w) {
         w.setText("Label41", kBlinkMark);
     }
 
-    const double ra = shownMegohms(w, kAstableRaPot);
-    const double rb = shownMegohms(w, kAstableRbPot);
+    const double ra = shownMegohms(w, kRaPot);
+    const double rb = shownMegohms(w, kRbPot);
     w.setText("Label95", kNoMessage);
     if (blinkMarkShows(n) && ra + rb > readRMax(w)) w.setText("Label95", kBlinkMark);
 }

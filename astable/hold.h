@@ -6,7 +6,7 @@
 
 namespace quorvel::astable {
 
-inline constexpr HoldControls kAstableHold{"Check1", "Label27", "Combo1", "Label26"};
+inline constexpr HoldControls kHold{"Check1", "Label27", "Combo1", "Label26"};
 
 // Click of Combo1: a capacitor picked from the list. While "Hold Output" is ticked both shown
 // resistances are rescaled by the previous capacitor over the picked one, so the times stay;

@@ -10,6 +10,11 @@
 
 namespace quorvel::astable {
 
+inline constexpr PotControls kRaPot{"Combo2",  "Slider1", "Image1",      "Text1", "Label16",
+                                    "Label14", "Label44", kRaMinWarning, 5};
+inline constexpr PotControls kRbPot{"Combo3",  "Slider2", "Image2",      "Text2", "Label17",
+                                    "Label15", "Label45", kRbMinWarning, 3};
+
 // The potentiometer whose control raised the event.
 enum class AstableSide { Ra, Rb };
 

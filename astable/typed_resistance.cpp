@@ -5,7 +5,7 @@
 namespace quorvel::astable {
 
 const ResistanceEntry& astableEntry(AstableSide side) {
-    return side == AstableSide::Ra ? kAstableRaEntry : kAstableRbEntry;
+    return side == AstableSide::Ra ? kRaEntry : kRbEntry;
 }
 
 void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK) {

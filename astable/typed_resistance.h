@@ -7,8 +7,8 @@
 
 namespace quorvel::astable {
 
-inline constexpr ResistanceEntry kAstableRaEntry{kAstableRaPot, {"Label73", "Label69", "Label27"}};
-inline constexpr ResistanceEntry kAstableRbEntry{kAstableRbPot, {"Label73", "Label69", "Label27"}};
+inline constexpr ResistanceEntry kRaEntry{kRaPot, {"Label73", "Label69", "Label27"}};
+inline constexpr ResistanceEntry kRbEntry{kRbPot, {"Label73", "Label69", "Label27"}};
 
 const ResistanceEntry& astableEntry(AstableSide side);
 

@@ -9,7 +9,7 @@
 
 namespace quorvel::monostable {
 
-inline constexpr HoldControls kHold{kHoldBox, kHoldMessage, kCapacitorList, kPreviousCapacitor};
+inline constexpr HoldControls kHold{"Check2", "Label28", "Combo5", "Label29"};
 
 // Click of Combo5: a capacitor picked from the list.
 void onCapacitorPicked(Window& w);

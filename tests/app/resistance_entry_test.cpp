@@ -8,6 +8,7 @@
 
 #include "app/form.h"
 #include "app/potentiometer.h"
+#include "astable/recalc.h"
 
 namespace quorvel {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(ResistanceEntryTest, PlacementBandsAndHalfEvenWipers) {
         {0.1, "100 K", 1000}, {0.012, "100 K", 120}, {0.005, "100 K", 50}, {0.00625, "100 K", 62},
     };
     for (const Case& c : cases) {
-        placeResistance(f.window(), c.megohms, kAstableRaPot);
+        placeResistance(f.window(), c.megohms, astable::kRaPot);
         EXPECT_EQ(f.text("Combo2"), c.pot) << c.megohms;
         EXPECT_EQ(f.value("Slider1"), c.wiper) << c.megohms;
     }
@@ -177,7 +178,7 @@ TEST_F(ResistanceEntryTest, PlacingOverTheListsOwnMegohmTextRunsThePotHandler) {
     f.pick("Combo2", "   1 M");
     f.moveTo("Slider1", 500);
     f.window().setText("Label27", "Unable To Hold");
-    placeResistance(f.window(), 0.5, kAstableRaPot);
+    placeResistance(f.window(), 0.5, astable::kRaPot);
     EXPECT_EQ(f.text("Combo2"), "1 M");
     EXPECT_EQ(f.value("Slider1"), 500);
     EXPECT_EQ(f.text("Label27"), " ");
@@ -185,8 +186,8 @@ TEST_F(ResistanceEntryTest, PlacingOverTheListsOwnMegohmTextRunsThePotHandler) {
 }
 
 TEST_F(ResistanceEntryTest, PlacementRecomputesThePageThroughItsHandlers) {
-    placeResistance(f.window(), 0.1, kAstableRaPot);
-    placeResistance(f.window(), 0.05, kAstableRbPot);
+    placeResistance(f.window(), 0.1, astable::kRaPot);
+    placeResistance(f.window(), 0.05, astable::kRbPot);
     EXPECT_EQ(f.text("Text1"), "100");
     EXPECT_EQ(f.text("Text2"), "50");
     EXPECT_EQ(f.text("Label1"), "0.10395");
