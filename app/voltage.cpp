@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/supply.h"
 
 namespace quorvel {

@@ -11,6 +11,7 @@
 #include "model/blink.h"
 #include "model/capacitor.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 

@@ -5,8 +5,8 @@
 
 #include "astable/capacitor_fit.h"
 #include "astable/frequency_design.h"
-#include "model/blink.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 

@@ -6,9 +6,9 @@
 #include "app/messages.h"
 #include "astable/capacitor_fit.h"
 #include "astable/recalc.h"
-#include "model/blink.h"
 #include "model/capacitor_search.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/potentiometer.h"
 
 namespace quorvel::astable {

@@ -1,7 +1,7 @@
 #pragma once
 // "Hold Output" and "Smallest" under the Astable page's capacitor list.
 
-#include "app/design.h"
+#include "app/hold.h"
 #include "app/window.h"
 
 namespace quorvel::astable {

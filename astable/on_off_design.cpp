@@ -6,8 +6,8 @@
 #include "app/settings.h"
 #include "app/voltage.h"
 #include "astable/capacitor_fit.h"
-#include "model/blink.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 

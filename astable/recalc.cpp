@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/messages.h"
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 

@@ -1,6 +1,6 @@
 #include "astable/scope.h"
 
-#include "model/blink.h"
+#include "model/messages.h"
 
 namespace quorvel::astable {
 

@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "app/design.h"
 #include "app/messages.h"
 #include "app/settings.h"
-#include "model/blink.h"
 #include "model/capacitor_search.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
 

@@ -3,7 +3,7 @@
 // hold box ticked, rescales the resistor so the pulse keeps its length; "Smallest" finds the
 // smallest series capacitor that gives the ON time shown.
 
-#include "app/design.h"
+#include "app/hold.h"
 #include "app/window.h"
 #include "monostable/recalc.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hold.h"
 #include "app/potentiometer.h"
 #include "astable/recalc.h"
 #include "control_rows.h"
