@@ -82,9 +82,10 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // Bumped on every change that goes through this window's writes, by code or by a person's
-    // action (setText, setValue, ..., store); lets a view skip a refresh. A fixture that writes
-    // a Control directly bypasses it. A write that leaves what the control shows as it was (the
-    // same text, value, level or picture; a clear of an empty drawing) is no change.
+    // action (setText, setValue, ..., store): two readings tell whether anything changed in
+    // between without taking the list of changes, which belongs to the view. A write that leaves
+    // what the control shows as it was (the same text, value, level or picture; a clear of an
+    // empty drawing) is no change.
     std::uint64_t revision() const { return revision_; }
 
     // Hands over the controls changed since the last call, each once, in the order of their

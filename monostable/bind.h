@@ -10,7 +10,7 @@ namespace quorvel::monostable {
 void bindHandlers(Window& w);
 
 // The design the Voltage page runs again after a supply or IC change, while it failed for want of
-// voltage; empty while the page has none.
+// voltage.
 std::function<void(Window&)> voltageRedesign();
 
 }  // namespace quorvel::monostable

@@ -1,7 +1,6 @@
 #include "monostable/display.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "app/blink.h"
@@ -23,23 +22,18 @@ namespace {
 
 constexpr std::string_view kDisabled = kNoMessage;
 
-constexpr int kTicksPerSecond = 10;
-// Far beyond any pulse a window stays open for; keeps the count a whole number a double holds.
-constexpr double kMaxTicks = 1e15;
-
 bool outputIs(const Window& w, std::string_view state) {
     return w.text("Label19") == state;
 }
 
 double elapsedSeconds(const Window& w) {
-    return static_cast<double>(elapsedTicks(w)) / kTicksPerSecond;
+    return parseLeadingNumber(w.text("Label24"));
 }
 
-// Counted in whole ticks and written as tenths, so even a pulse of tens of thousands of ticks
-// reads 5170.1 exactly where adding 0.1 to a double over and over would have drifted.
+// The count is read back from its text every tick and the text keeps 15 significant digits, so
+// it steps in exact tenths however long the pulse runs.
 void advanceElapsed(Window& w) {
-    const std::int64_t next = elapsedTicks(w) + 1;
-    w.setText("Label24", formatNumber(static_cast<double>(next) / kTicksPerSecond));
+    w.setText("Label24", formatNumber(elapsedSeconds(w) + kTickSeconds));
 }
 
 void showLed(Window& w) {
@@ -54,13 +48,6 @@ void showLed(Window& w) {
 }
 
 }  // namespace
-
-std::int64_t elapsedTicks(const Window& w) {
-    // The label only ever holds tenths written by advanceElapsed, or no number before a pulse.
-    const double ticks = std::round(parseLeadingNumber(w.text("Label24")) * kTicksPerSecond);
-    if (!(ticks >= 0 && ticks < kMaxTicks)) return 0;
-    return static_cast<std::int64_t>(ticks);
-}
 
 void startTrigger(Window& w) {
     clearMessages(w, {"Label28", "Label67"});
