@@ -93,7 +93,7 @@ TEST_F(DesignTest, FailedHoldUnticksFirstThenShowsItsMessageAndPlacesNothing) {
 }
 
 TEST_F(DesignTest, PreviousCapacitorWithoutANumberFailsTheHold) {
-    w.control("Label26").text = "abc";
+    w.setText("Label26", "abc");
     EXPECT_EQ(holdRatio(w, kHold), 0);
     EXPECT_FALSE(holdOutput(w, kHold, 0, {{100, kRaMin, astable::kRaPot}}));
     EXPECT_EQ(w.text("Label27"), "Unable To Hold");

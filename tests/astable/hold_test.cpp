@@ -10,6 +10,7 @@
 #include "app/form.h"
 #include "design_fixture.h"
 #include "model/number_text.h"
+#include "tests/app/form_access.h"
 
 namespace quorvel::astable {
 namespace {
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SmallestCase>& info) { return info.param.name; });
 
 TEST_F(AstableDesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothing) {
-    f.window().setText("Label73", "msg");
+    windowOf(f).setText("Label73", "msg");
     f.click("Command2");  // nothing shown yet
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
     EXPECT_EQ(f.text("Label73"), " ");

@@ -11,6 +11,7 @@
 #include "monostable/bind.h"
 #include "monostable/display.h"
 #include "monostable/recalc.h"
+#include "tests/app/form_access.h"
 
 namespace quorvel::monostable {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(VoltageRerun, TheRerunJudgesATooShortEntryAsForTheBipolarIc) {
     // The line reads "Voltage Too Low" while the box holds a time only CMOS can make.
     f.pick("Combo11", "uS");
     f.type("Text7", "0.05");
-    f.window().setText("Label67", "Voltage Too Low");
+    windowOf(f).setText("Label67", "Voltage Too Low");
     f.click("cmos");
     // The pick of "uS" designed 5000 uS on 0.47 uF before 0.05 was typed.
     EXPECT_EQ(designed(f), "0.05|ON Time >= 0.1 uS|0.47 uF|100 K|97");
@@ -223,13 +224,13 @@ TEST(VoltageRerunOrder, AstableFirstThenMonostable) {
     bindWindowHandlers(w, VoltageRedesigns{astable, voltageRedesign()});
     bindHandlers(w);
     onWindowLoad(w);
-    w.control("Combo12").text = "4.5";
+    w.store("Combo12", "4.5");
     w.raise("Combo12", Event::Click);
     w.setText("Text7", "5000");
     ASSERT_EQ(w.text("Label67"), "Voltage Too Low");
     w.setText("Label69", "Voltage Too Low");
 
-    w.control("Combo12").text = "12";
+    w.store("Combo12", "12");
     w.raise("Combo12", Event::Click);
     EXPECT_EQ(astableRuns, 1);
     EXPECT_EQ(monostableSeenByAstable, "Voltage Too Low|1 uF");
@@ -240,7 +241,7 @@ TEST(VoltageRerunOrder, AstableFirstThenMonostable) {
 }
 
 TEST_F(VoltageRerun, AnotherMessageIsClearedNotRunAgain) {
-    f.window().setText("Label67", "ON Time >= 0.1 uS");
+    windowOf(f).setText("Label67", "ON Time >= 0.1 uS");
     f.pick("Combo12", "12");
     EXPECT_EQ(designed(f), "5000| |1 uF|100 K|0");
 }
