@@ -10,6 +10,7 @@
 
 namespace quorvel::astable {
 
+// The page's two potentiometers, Ra above Rb.
 inline constexpr PotControls kRaPot{"Combo2",  "Slider1", "Image1",      "Text1", "Label16",
                                     "Label14", "Label44", kRaMinWarning, 5};
 inline constexpr PotControls kRbPot{"Combo3",  "Slider2", "Image2",      "Text2", "Label17",

@@ -10,6 +10,7 @@
 
 namespace quorvel::monostable {
 
+// The page's one potentiometer, R.
 inline constexpr PotControls kPot{"Combo4",  "Slider3", "Image3",      "Text3", "Label23",
                                   "Label22", "Label46", kRaMinWarning, 5};
 
