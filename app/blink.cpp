@@ -1,6 +1,7 @@
 #include "app/blink.h"
 
 #include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 
 namespace quorvel {

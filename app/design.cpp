@@ -1,10 +1,7 @@
 #include "app/design.h"
 
-#include <string>
-
 #include "app/resistance_entry.h"
 #include "model/capacitor.h"
-#include "model/capacitor_search.h"
 
 namespace quorvel {
 
@@ -12,28 +9,6 @@ void writeDesign(Window& w, std::string_view capacitorList, std::optional<int> c
                  std::initializer_list<DesignedResistor> resistors) {
     if (capacitorIndex) w.setText(capacitorList, formatCapacitorEntry(*capacitorIndex));
     for (const DesignedResistor& r : resistors) placeResistance(w, r.megohms, r.pot);
-}
-
-double holdRatio(const Window& w, const HoldControls& hold) {
-    return parseCapacitorUf(w.text(hold.previousCapacitor)) /
-           parseCapacitorUf(w.text(hold.capacitorList));
-}
-
-bool holdOutput(Window& w, const HoldControls& hold, double ratio,
-                std::initializer_list<HeldResistor> resistors) {
-    bool accepted = true;
-    for (const HeldResistor& r : resistors) {
-        accepted = accepted && holdAccepts((r.shownK * ratio) / 1000, r.minimum);
-    }
-    if (!accepted) {
-        w.setValue(hold.holdBox, 0);
-        w.setText(hold.holdMessage, kUnableToHold);
-        return false;
-    }
-    for (const HeldResistor& r : resistors) placeResistance(w, (r.shownK * ratio) / 1000, r.pot);
-    const std::string picked = w.text(hold.capacitorList);
-    w.setText(hold.previousCapacitor, picked);
-    return true;
 }
 
 }  // namespace quorvel

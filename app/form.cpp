@@ -17,9 +17,9 @@ std::invalid_argument refused(std::string_view name, const char* what) {
 
 Form::Form() : window_(designControls()) {
     bindWindowHandlers(window_,
-                       VoltageRedesigns{astableVoltageRedesign(), monostableVoltageRedesign()});
-    bindAstableHandlers(window_);
-    bindMonostableHandlers(window_);
+                       VoltageRedesigns{astable::voltageRedesign(), monostable::voltageRedesign()});
+    astable::bindHandlers(window_);
+    monostable::bindHandlers(window_);
 }
 
 void Form::load() {

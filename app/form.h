@@ -46,12 +46,17 @@ public:
     int printRequests() const;
     std::vector<std::string> controlNames() const;
 
-    // For the view: the live controls and a hook for carrying out a print request.
+    // For the view: the live controls, read-only; the controls changed since it last asked (see
+    // Window::takeChanges); and a hook for carrying out a print request.
     const Window& window() const { return window_; }
-    Window& window() { return window_; }  // for fixtures that set up a state directly
+    void takeChanges(std::vector<const Control*>& into) { window_.takeChanges(into); }
     void setPrintListener(std::function<void()> listener);
 
 private:
+    // Fixtures reach the live window through this, defined beside the tests, to put up a state
+    // no action makes or to run one operation alone; everything else acts through the above.
+    friend struct FormTestAccess;
+
     const Control& expect(std::string_view name, std::initializer_list<ControlKind> kinds) const;
 
     Window window_;

@@ -1,6 +1,6 @@
 #include "app/load.h"
 
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 
 namespace quorvel {

@@ -1,7 +1,5 @@
 #include "app/messages.h"
 
-#include "model/blink.h"
-
 namespace quorvel {
 
 void clearMessages(Window& w, std::initializer_list<std::string_view> lines) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/window.h"
+#include "model/messages.h"
 
 namespace quorvel {
 

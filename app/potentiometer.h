@@ -21,13 +21,6 @@ struct PotControls {
     double minimumK;  // least shown resistance, kilohms
 };
 
-inline constexpr PotControls kAstableRaPot{"Combo2",  "Slider1", "Image1",      "Text1", "Label16",
-                                           "Label14", "Label44", kRaMinWarning, 5};
-inline constexpr PotControls kAstableRbPot{"Combo3",  "Slider2", "Image2",      "Text2", "Label17",
-                                           "Label15", "Label45", kRbMinWarning, 3};
-inline constexpr PotControls kMonostableRPot{
-    "Combo4", "Slider3", "Image3", "Text3", "Label23", "Label22", "Label46", kRaMinWarning, 5};
-
 // The pot's value in kilohms as its list reads now, and the resistance it shows with its wiper:
 // in kilohms, and in megohms for the R Max tests.
 double potValue(const Window& w, const PotControls& pot);

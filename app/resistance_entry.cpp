@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/supply.h"
 
 namespace quorvel {
@@ -28,7 +28,7 @@ void revalidate(Window& w, std::string_view messageLine,
                 const std::function<void(Window&)>& redesign) {
     const bool failedForVoltage = w.text(messageLine) == kVoltageTooLow;
     w.setText(messageLine, kNoMessage);
-    if (failedForVoltage && redesign) redesign(w);
+    if (failedForVoltage) redesign(w);
 }
 
 void applyFirstSteps(Window& w, const VoltageRedesigns& redesigns) {

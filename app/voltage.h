@@ -12,7 +12,7 @@ namespace quorvel {
 inline constexpr std::string_view kVoltageTooLow = "Voltage Too Low";
 
 // A design that failed for want of supply voltage is run again when the supply or the variant
-// changes. The calculators hand in their re-runs; an empty one is skipped.
+// changes. Each calculator hands in its re-run; both are needed.
 struct VoltageRedesigns {
     std::function<void(Window&)> onOffTimes;  // the astable ON and OFF times entry
     std::function<void(Window&)> onTime;      // the monostable ON time entry

@@ -6,6 +6,7 @@ namespace quorvel {
 
 Window::Window(const std::vector<ControlSpec>& design) {
     controls_.reserve(design.size());
+    inOrder_.reserve(design.size());
     for (const ControlSpec& spec : design) {
         auto c = std::make_unique<Control>();
         c->spec = &spec;
@@ -15,11 +16,12 @@ Window::Window(const std::vector<ControlSpec>& design) {
         if (!byName_.emplace(spec.name, c.get()).second) {
             throw std::logic_error("two controls are named " + spec.name);
         }
+        inOrder_.push_back(c.get());
         controls_.push_back(std::move(c));
     }
 }
 
-Control& Window::control(std::string_view name) {
+Control& Window::writable(std::string_view name) {
     auto it = byName_.find(name);
     if (it == byName_.end()) throw std::invalid_argument("no control named " + std::string(name));
     return *it->second;
@@ -61,7 +63,7 @@ void Window::raise(std::string_view name, Event event) {
 }
 
 void Window::setText(std::string_view name, std::string_view text) {
-    Control& c = control(name);
+    Control& c = writable(name);
     if (c.text == text) return;
     c.text.assign(text);
     changed(c);
@@ -70,7 +72,7 @@ void Window::setText(std::string_view name, std::string_view text) {
 }
 
 void Window::setValue(std::string_view name, int value) {
-    Control& c = control(name);
+    Control& c = writable(name);
     const ControlKind kind = c.spec->kind;
     if (kind != ControlKind::ScrollBar && kind != ControlKind::CheckBox &&
         kind != ControlKind::TabControl) {
@@ -90,14 +92,14 @@ void Window::setValue(std::string_view name, int value) {
 }
 
 void Window::setLevel(std::string_view name, double level) {
-    Control& c = control(name);
+    Control& c = writable(name);
     if (c.level == level) return;
     c.level = level;
     changed(c);
 }
 
 void Window::setPicture(std::string_view name, int id) {
-    Control& c = control(name);
+    Control& c = writable(name);
     ++c.pictureLoads;
     if (c.picture == id) return;
     c.picture = id;
@@ -105,7 +107,7 @@ void Window::setPicture(std::string_view name, int id) {
 }
 
 void Window::clearDrawing(std::string_view name) {
-    Control& c = control(name);
+    Control& c = writable(name);
     ++c.clears;
     if (c.drawing.empty()) return;
     c.drawing.clear();
@@ -113,20 +115,20 @@ void Window::clearDrawing(std::string_view name) {
 }
 
 void Window::drawLine(std::string_view name, const ScopeLine& line) {
-    Control& c = control(name);
+    Control& c = writable(name);
     c.drawing.push_back(line);
     changed(c);
 }
 
 void Window::store(std::string_view name, std::string_view text) {
-    Control& c = control(name);
+    Control& c = writable(name);
     if (c.text == text) return;
     c.text.assign(text);
     changed(c);
 }
 
 void Window::store(std::string_view name, int value) {
-    Control& c = control(name);
+    Control& c = writable(name);
     if (c.value == value) return;
     c.value = value;
     changed(c);
@@ -134,15 +136,15 @@ void Window::store(std::string_view name, int value) {
 
 void Window::changed(Control& c) {
     ++revision_;
-    if (c.changePending) return;
-    c.changePending = true;
+    if (c.changePending_) return;
+    c.changePending_ = true;
     changes_.push_back(&c);
 }
 
 void Window::takeChanges(std::vector<const Control*>& into) {
     into.clear();
     for (Control* c : changes_) {
-        c->changePending = false;
+        c->changePending_ = false;
         into.push_back(c);
     }
     changes_.clear();

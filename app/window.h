@@ -19,7 +19,8 @@
 
 namespace quorvel {
 
-// The live state of one control. Its design stays in `spec`.
+// The live state of one control. Its design stays in `spec`. The window hands controls out
+// read-only: every change goes through its writes, which keep its list of changes.
 struct Control {
     const ControlSpec* spec = nullptr;
     std::string text;                // caption or text
@@ -29,8 +30,10 @@ struct Control {
     int pictureLoads = 0;            // how often a picture was set
     std::vector<ScopeLine> drawing;  // picture box: lines since the last clear
     int clears = 0;                  // picture box: how often it was cleared
-    // Kept by the window: the control is in its list of changes not yet taken.
-    bool changePending = false;
+
+private:
+    friend class Window;
+    bool changePending_ = false;  // in the window's list of changes not yet taken
 };
 
 class Window {
@@ -77,14 +80,15 @@ public:
     int printRequests() const { return printRequests_; }
     void setPrintListener(std::function<void()> listener) { printListener_ = std::move(listener); }
 
-    Control& control(std::string_view name);
     const Control& control(std::string_view name) const;
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // Every control, in the design's order.
+    const std::vector<const Control*>& controls() const { return inOrder_; }
 
     // Bumped on every change that goes through this window's writes, by code or by a person's
-    // action (setText, setValue, ..., store); lets a view skip a refresh. A fixture that writes
-    // a Control directly bypasses it. A write that leaves what the control shows as it was (the
-    // same text, value, level or picture; a clear of an empty drawing) is no change.
+    // action (setText, setValue, ..., store): two readings tell whether anything changed in
+    // between without taking the list of changes, which belongs to the view. A write that leaves
+    // what the control shows as it was (the same text, value, level or picture; a clear of an
+    // empty drawing) is no change.
     std::uint64_t revision() const { return revision_; }
 
     // Hands over the controls changed since the last call, each once, in the order of their
@@ -93,6 +97,7 @@ public:
     void takeChanges(std::vector<const Control*>& into);
 
 private:
+    Control& writable(std::string_view name);
     void changed(Control& c);
 
     struct Hash {
@@ -113,6 +118,7 @@ private:
     };
 
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<const Control*> inOrder_;  // the same, as handed out
     std::unordered_map<std::string, Control*, Hash, std::equal_to<>> byName_;
     std::unordered_map<HandlerKey, Handler, HandlerKeyHash> handlers_;
     std::function<void()> printListener_;

@@ -8,9 +8,9 @@
 #include "astable/recalc.h"
 #include "astable/typed_resistance.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
-void bindAstableHandlers(Window& w) {
+void bindHandlers(Window& w) {
     using enum AstableSide;
     w.on("Slider1", Event::Change, [&w] { onWiperMoved(w, Ra); });
     w.on("Slider1", Event::Scroll, [&w] { onWiperMoved(w, Ra); });
@@ -42,8 +42,8 @@ void bindAstableHandlers(Window& w) {
     w.on("Label69", Event::Click, [&w] { solveFromOnOffTimes(w); });
 }
 
-std::function<void(Window&)> astableVoltageRedesign() {
+std::function<void(Window&)> voltageRedesign() {
     return [](Window& w) { solveFromOnOffTimesWithBipolarMinimums(w); };
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

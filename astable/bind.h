@@ -4,13 +4,13 @@
 
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 // Binds every handler of the Astable page and its entry panel.
-void bindAstableHandlers(Window& w);
+void bindHandlers(Window& w);
 
 // The design the Voltage page runs again after a supply or IC change, while it failed for want of
-// voltage; empty while the page has none.
-std::function<void(Window&)> astableVoltageRedesign();
+// voltage.
+std::function<void(Window&)> voltageRedesign();
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -4,12 +4,13 @@
 #include "app/potentiometer.h"
 #include "app/settings.h"
 #include "app/voltage.h"
+#include "astable/recalc.h"
 #include "astable/times.h"
 #include "model/capacitor.h"
 #include "model/capacitor_search.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 AstableResistors astableResistorsFor(double on, double off, double microfarads) {
     const double factor = kAstableFactor * microfarads;
@@ -53,7 +54,7 @@ std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, 
 
 void writeAstableDesign(Window& w, const AstableDesign& design) {
     writeDesign(w, "Combo1", design.capacitorIndex,
-                {{design.resistors.ra, kAstableRaPot}, {design.resistors.rb, kAstableRbPot}});
+                {{design.resistors.ra, kRaPot}, {design.resistors.rb, kRbPot}});
 }
 
 bool findNearestCapacitor(Window& w, double on, double off, const AstableResistors& now,
@@ -93,4 +94,4 @@ void designForTimes(Window& w, double on, double off, double microfarads, Failur
     }
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

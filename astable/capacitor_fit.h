@@ -10,7 +10,7 @@
 #include "app/design.h"
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 // Ra and Rb in megohms.
 struct AstableResistors {
@@ -90,4 +90,4 @@ struct DesignMessages {
 void designForTimes(Window& w, double on, double off, double microfarads, FailureMarking marking,
                     const DesignMessages& messages);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -6,14 +6,16 @@
 #include "app/potentiometer.h"
 #include "app/readout.h"
 #include "app/settings.h"
+#include "astable/recalc.h"
 #include "astable/scope.h"
 #include "model/blink.h"
 #include "model/capacitor.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -34,6 +36,8 @@ bool inOnPhase(const Window& w) {
     return numberIn(w, "Label7") == 1;
 }
 
+// As the monostable pulse's count: read back from its text every tick, which keeps 15 significant
+// digits, so it steps in exact tenths.
 void advanceSimulatedTime(Window& w) {
     const std::string_view count = inOnPhase(w) ? "Label6" : "Label8";
     w.setText(count, formatNumber(numberIn(w, count) + kTickSeconds));
@@ -133,10 +137,10 @@ void astableDisplayTick(Window& w) {
         w.setText("Label41", kBlinkMark);
     }
 
-    const double ra = shownMegohms(w, kAstableRaPot);
-    const double rb = shownMegohms(w, kAstableRbPot);
+    const double ra = shownMegohms(w, kRaPot);
+    const double rb = shownMegohms(w, kRbPot);
     w.setText("Label95", kNoMessage);
     if (blinkMarkShows(n) && ra + rb > readRMax(w)) w.setText("Label95", kBlinkMark);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

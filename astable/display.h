@@ -9,7 +9,7 @@
 
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 // Simulated time per tick, in seconds.
 inline constexpr double kTickSeconds = 0.1;
@@ -21,4 +21,4 @@ inline constexpr double kPin6BarMinSeconds = 0.5;
 // The tick of Timer1.
 void astableDisplayTick(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -5,16 +5,14 @@
 
 #include "astable/capacitor_fit.h"
 #include "astable/frequency_design.h"
-#include "model/blink.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
-
-constexpr std::string_view kMessage = "Label73";
 
 bool invitesAdjustment(std::string_view caption) {
     return caption == kDutyCycleTooSmall || caption == kDutyCycleTooLarge;
@@ -33,7 +31,7 @@ std::optional<AstableDesign> fitFor(const Window& w, const WantedTimes& t,
 }  // namespace
 
 void adjustDutyCycle(Window& w) {
-    const std::string caption = w.text(kMessage);
+    const std::string caption = w.text("Label73");
     if (!invitesAdjustment(caption)) return;
     bool up = caption == kDutyCycleTooSmall;
     const std::string dutyAtClick = w.text("Text8");
@@ -49,7 +47,7 @@ void adjustDutyCycle(Window& w) {
         if (!(number > 0)) {
             // Only a frequency the design accepted puts up an invitation; without one there is
             // nothing to adjust for.
-            w.setText(kMessage, kFrequencyTooLow);
+            w.setText("Label73", kFrequencyTooLow);
             return;
         }
         const WantedTimes t = timesForFrequency(number, multiplier, duty);
@@ -57,11 +55,11 @@ void adjustDutyCycle(Window& w) {
         if (offAtIcFloor(w, t.off)) {
             up = false;
         } else {
-            w.setText(kMessage, kNoMessage);
+            w.setText("Label73", kNoMessage);
             const std::optional<AstableResistors> now =
                 resistorsForCapacitor(t.on, t.off, capacitorInUse(w));
             if (!now) {
-                w.setText(kMessage, kPickACapacitor);
+                w.setText("Label73", kPickACapacitor);
                 return;
             }
             if (const std::optional<AstableDesign> fit = fitFor(w, t, *now, up)) {
@@ -83,7 +81,7 @@ void adjustDutyCycle(Window& w) {
     // Nothing fits within reach: the person's duty comes back, and its design's invitation gives
     // way to a message that invites no further click.
     w.setText("Text8", dutyAtClick);
-    if (invitesAdjustment(w.text(kMessage))) w.setText(kMessage, kUnableToAdjust);
+    if (invitesAdjustment(w.text("Label73"))) w.setText("Label73", kUnableToAdjust);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

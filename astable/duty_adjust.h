@@ -6,7 +6,7 @@
 
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 inline constexpr double kCoarseDutyStep = 1;
 inline constexpr double kFineDutyStep = 0.1;
@@ -23,4 +23,4 @@ inline constexpr std::string_view kUnableToAdjust = "Unable To Adjust";
 // Click of Label73.
 void adjustDutyCycle(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

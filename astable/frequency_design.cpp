@@ -3,17 +3,15 @@
 #include "app/settings.h"
 #include "app/voltage.h"
 #include "astable/capacitor_fit.h"
-#include "model/blink.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 #include "model/supply.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
-
-constexpr std::string_view kMessage = "Label73";
 
 // An entry whose Rb is within its limits and whose Ra is not too large failed on the Ra minimum or
 // on R Max: a larger duty cycle would give a larger Ra. One that failed on R Max alone wants more
@@ -65,24 +63,24 @@ void solveFromFrequencyAndDuty(Window& w) {
     double duty = parseLeadingNumber(w.text("Text8"));
     double number = parseLeadingNumber(w.text("Text6"));
     if (duty < kMinDutyPercent) {
-        w.setText(kMessage, kDutyCycleAbove50);
+        w.setText("Label73", kDutyCycleAbove50);
         return;
     }
     duty = clampDutyEntry(w, duty);
     const double multiplier = frequencyMultiplier(w.text("Combo7"));
     number = clampFrequencyEntry(w, number, multiplier);
     if (frequencyTooLow(number, multiplier)) {
-        w.setText(kMessage, kFrequencyTooLow);
+        w.setText("Label73", kFrequencyTooLow);
         return;
     }
     const WantedTimes t = timesForFrequency(number, multiplier, duty);
     if (offAtIcFloor(w, t.off)) {
-        w.setText(kMessage, kDutyCycleTooLarge);
+        w.setText("Label73", kDutyCycleTooLarge);
         return;
     }
-    w.setText(kMessage, kNoMessage);
+    w.setText("Label73", kNoMessage);
     designForTimes(w, t.on, t.off, capacitorInUse(w), markFrequencyFailure,
-                   {kMessage, kDutyCycleTooSmall, kDutyCycleTooLarge});
+                   {"Label73", kDutyCycleTooSmall, kDutyCycleTooLarge});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

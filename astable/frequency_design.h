@@ -6,7 +6,7 @@
 
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 inline constexpr double kMinDutyPercent = 50.1;
 inline constexpr double kMaxDutyPercent = 99.9;
@@ -47,4 +47,4 @@ bool offAtIcFloor(const Window& w, double off);
 // Change of Text6 or Text8, pick in Combo7.
 void solveFromFrequencyAndDuty(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

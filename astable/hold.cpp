@@ -6,12 +6,12 @@
 #include "app/messages.h"
 #include "astable/capacitor_fit.h"
 #include "astable/recalc.h"
-#include "model/blink.h"
 #include "model/capacitor_search.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -23,20 +23,20 @@ void clearPageMessages(Window& w) {
 
 void onCapacitorPicked(Window& w) {
     clearPageMessages(w);
-    const bool holding = w.value(kAstableHold.holdBox) != 0;
-    const double ratio = holding ? holdRatio(w, kAstableHold) : 0;
+    const bool holding = w.value(kHold.holdBox) != 0;
+    const double ratio = holding ? holdRatio(w, kHold) : 0;
     const AstableReading reading = readAstablePage(w);
-    if (holding && holdOutput(w, kAstableHold, ratio,
-                              {{reading.shownRaK, kRaMin, kAstableRaPot},
-                               {reading.shownRbK, kRbMin, kAstableRbPot}})) {
+    if (holding &&
+        holdOutput(w, kHold, ratio,
+                   {{reading.shownRaK, kRaMin, kRaPot}, {reading.shownRbK, kRbMin, kRbPot}})) {
         // A placement that changes no control runs no handler, and the times would stay those
         // of the previous capacitor text, which may name the same value in another unit.
         writeAstableTimes(w, readAstablePage(w));
         return;
     }
     writeAstableTimes(w, reading);
-    const std::string picked = w.text(kAstableHold.capacitorList);
-    w.setText(kAstableHold.previousCapacitor, picked);
+    const std::string picked = w.text(kHold.capacitorList);
+    w.setText(kHold.previousCapacitor, picked);
 }
 
 void findSmallestCapacitor(Window& w) {
@@ -53,4 +53,4 @@ void findSmallestCapacitor(Window& w) {
     if (index) writeAstableDesign(w, {index, found});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

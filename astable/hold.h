@@ -1,12 +1,12 @@
 #pragma once
 // "Hold Output" and "Smallest" under the Astable page's capacitor list.
 
-#include "app/design.h"
+#include "app/hold.h"
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
-inline constexpr HoldControls kAstableHold{"Check1", "Label27", "Combo1", "Label26"};
+inline constexpr HoldControls kHold{"Check1", "Label27", "Combo1", "Label26"};
 
 // Click of Combo1: a capacitor picked from the list. While "Hold Output" is ticked both shown
 // resistances are rescaled by the previous capacitor over the picked one, so the times stay;
@@ -17,4 +17,4 @@ void onCapacitorPicked(Window& w);
 // with resistors within every limit, and those resistors.
 void findSmallestCapacitor(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -6,16 +6,14 @@
 #include "app/settings.h"
 #include "app/voltage.h"
 #include "astable/capacitor_fit.h"
-#include "model/blink.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
-
-constexpr std::string_view kMessage = "Label69";
 
 // An entry that fails only on the Ra minimum wants a longer ON time; one that fails on R Max
 // alone wants more supply voltage. An entry failing on both says neither.
@@ -60,7 +58,7 @@ double clampIn(Window& w, std::string_view unit, std::string_view entryUnit, dou
 }
 
 void solve(Window& w, IcVariant minimums) {
-    w.setText(kMessage, kNoMessage);
+    w.setText("Label69", kNoMessage);
     const double c = capacitorInUse(w);
     double off = parseLeadingNumber(w.text("Text5"));
     double on = parseLeadingNumber(w.text("Text4"));
@@ -70,7 +68,7 @@ void solve(Window& w, IcVariant minimums) {
     if (offUnit == "Mins") off = entryTimeToSeconds(off, offUnit);
 
     if (const auto broken = minimumBroken(on, onUnit, off, offUnit, minimums)) {
-        w.setText(kMessage, *broken);
+        w.setText("Label69", *broken);
         return;
     }
     if (onUnit != "Mins") on = entryTimeToSeconds(on, onUnit);
@@ -84,10 +82,10 @@ void solve(Window& w, IcVariant minimums) {
     }
 
     if (on <= off) {
-        w.setText(kMessage, kOnNotAboveOff);
+        w.setText("Label69", kOnNotAboveOff);
         return;
     }
-    designForTimes(w, on, off, c, markOnOffFailure, {kMessage, kOnTimeTooSmall, kOnTimeTooLarge});
+    designForTimes(w, on, off, c, markOnOffFailure, {"Label69", kOnTimeTooSmall, kOnTimeTooLarge});
 }
 
 }  // namespace
@@ -100,4 +98,4 @@ void solveFromOnOffTimesWithBipolarMinimums(Window& w) {
     solve(w, IcVariant::Bipolar);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -7,7 +7,7 @@
 #include "app/window.h"
 #include "model/supply.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 // Upper limits of times entered in "Secs" or "Mins", in seconds, and the texts that replace a
 // longer entry in each unit (108.5 and 54.25 minutes are exactly these limits).
@@ -36,4 +36,4 @@ void solveFromOnOffTimes(Window& w);
 // voltage. Those times passed the tests once already.
 void solveFromOnOffTimesWithBipolarMinimums(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

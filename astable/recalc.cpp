@@ -3,23 +3,14 @@
 #include <string>
 
 #include "app/messages.h"
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
-
-namespace {
-
-// Two entry-panel message lines and the hold line.
-constexpr std::string_view kFrequencyMessage = "Label73";
-constexpr std::string_view kOnOffMessage = "Label69";
-constexpr std::string_view kHoldMessage = "Label27";
-
-}  // namespace
+namespace quorvel::astable {
 
 const PotControls& astablePot(AstableSide side) {
-    return side == AstableSide::Ra ? kAstableRaPot : kAstableRbPot;
+    return side == AstableSide::Ra ? kRaPot : kRbPot;
 }
 
 double astablePotValue(const Window& w, AstableSide side) {
@@ -31,8 +22,8 @@ AstableReading readAstablePage(const Window& w) {
 }
 
 AstableReading readAstable(const Window& w, double potAK, double potBK) {
-    const int wiperA = w.value(kAstableRaPot.wiper);
-    const int wiperB = w.value(kAstableRbPot.wiper);
+    const int wiperA = w.value(kRaPot.wiper);
+    const int wiperB = w.value(kRbPot.wiper);
     return {astableTimes(potAK, wiperA, potBK, wiperB, w.text("Combo1")),
             shownResistance(potAK, wiperA), shownResistance(potBK, wiperB)};
 }
@@ -62,27 +53,27 @@ void recalculateAstable(Window& w, AstableSide side) {
 }
 
 void onWiperMoved(Window& w, AstableSide side) {
-    clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
+    clearMessages(w, {"Label73", "Label69", "Label27"});
     recalculateAstable(w, side);
 }
 
 void onPotEdited(Window& w, AstableSide side) {
-    w.setText(kHoldMessage, kNoMessage);
+    w.setText("Label27", kNoMessage);
     showPotPicture(w, astablePot(side).picture, astablePotValue(w, side));
     recalculateAstable(w, side);
 }
 
 void onPotPicked(Window& w, AstableSide side) {
     if (side == AstableSide::Ra) {
-        clearMessages(w, {kOnOffMessage, kHoldMessage, kFrequencyMessage});
+        clearMessages(w, {"Label69", "Label27", "Label73"});
     } else {
-        clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
+        clearMessages(w, {"Label73", "Label69", "Label27"});
     }
     onPotEdited(w, side);
 }
 
 void onCapacitorEdited(Window& w) {
-    w.setText(kHoldMessage, kNoMessage);
+    w.setText("Label27", kNoMessage);
     writeAstableTimes(w, readAstablePage(w));
     // The hold rescales from the capacitor as of the last edit or pick.
     const std::string capacitor = w.text("Combo1");
@@ -90,7 +81,7 @@ void onCapacitorEdited(Window& w) {
 }
 
 void onHoldToggled(Window& w) {
-    clearMessages(w, {kFrequencyMessage, kOnOffMessage, kHoldMessage});
+    clearMessages(w, {"Label73", "Label69", "Label27"});
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -8,7 +8,13 @@
 #include "app/window.h"
 #include "astable/times.h"
 
-namespace quorvel {
+namespace quorvel::astable {
+
+// The page's two potentiometers, Ra above Rb.
+inline constexpr PotControls kRaPot{"Combo2",  "Slider1", "Image1",      "Text1", "Label16",
+                                    "Label14", "Label44", kRaMinWarning, 5};
+inline constexpr PotControls kRbPot{"Combo3",  "Slider2", "Image2",      "Text2", "Label17",
+                                    "Label15", "Label45", kRbMinWarning, 3};
 
 // The potentiometer whose control raised the event.
 enum class AstableSide { Ra, Rb };
@@ -56,4 +62,4 @@ void onCapacitorEdited(Window& w);
 // Click of Check1.
 void onHoldToggled(Window& w);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -1,12 +1,10 @@
 #include "astable/scope.h"
 
-#include "model/blink.h"
+#include "model/messages.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
-
-constexpr std::string_view kScopeBox = "Picture5";
 
 struct Point {
     double x;
@@ -52,8 +50,8 @@ std::vector<ScopeLine> scopeTraceLines(const ScopeInput& in) {
 }
 
 void drawScopeTrace(Window& w, const ScopeInput& in) {
-    w.clearDrawing(kScopeBox);
-    for (const ScopeLine& line : scopeTraceLines(in)) w.drawLine(kScopeBox, line);
+    w.clearDrawing("Picture5");
+    for (const ScopeLine& line : scopeTraceLines(in)) w.drawLine("Picture5", line);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -11,7 +11,7 @@
 #include "app/control.h"
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 inline constexpr double kScopeWidthUnits = 240;
 inline constexpr double kScopeHeightUnits = 100;
@@ -47,4 +47,4 @@ std::vector<ScopeLine> scopeTraceLines(const ScopeInput& in);
 // Clears the scope picture box and draws the trace on it.
 void drawScopeTrace(Window& w, const ScopeInput& in);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

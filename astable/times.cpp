@@ -5,7 +5,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 namespace {
 
@@ -26,4 +26,4 @@ AstableTimes astableTimes(double potAK, int wiperA, double potBK, int wiperB,
     return {floorToDecimals(on, 5), floorToDecimals(off, 5)};
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace quorvel {
+namespace quorvel::astable {
 
 inline constexpr double kAstableFactor = 0.693;
 
@@ -25,4 +25,4 @@ inline constexpr double kAstableTimeLimit = 1e300;
 AstableTimes astableTimes(double potAK, int wiperA, double potBK, int wiperB,
                           std::string_view capacitorText);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

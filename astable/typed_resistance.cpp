@@ -2,10 +2,10 @@
 
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
 const ResistanceEntry& astableEntry(AstableSide side) {
-    return side == AstableSide::Ra ? kAstableRaEntry : kAstableRbEntry;
+    return side == AstableSide::Ra ? kRaEntry : kRbEntry;
 }
 
 void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK) {
@@ -26,4 +26,4 @@ void onResistanceTyped(Window& w, AstableSide side) {
     });
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -5,10 +5,10 @@
 #include "app/window.h"
 #include "astable/recalc.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 
-inline constexpr ResistanceEntry kAstableRaEntry{kAstableRaPot, {"Label73", "Label69", "Label27"}};
-inline constexpr ResistanceEntry kAstableRbEntry{kAstableRbPot, {"Label73", "Label69", "Label27"}};
+inline constexpr ResistanceEntry kRaEntry{kRaPot, {"Label73", "Label69", "Label27"}};
+inline constexpr ResistanceEntry kRbEntry{kRbPot, {"Label73", "Label69", "Label27"}};
 
 const ResistanceEntry& astableEntry(AstableSide side);
 
@@ -20,4 +20,4 @@ void recomputeTypedAstable(Window& w, AstableSide side, double chosenPotK);
 // The key-up of Text1 or Text2.
 void onResistanceTyped(Window& w, AstableSide side);
 
-}  // namespace quorvel
+}  // namespace quorvel::astable

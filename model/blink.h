@@ -1,12 +1,9 @@
 #pragma once
-// The blinking "!" marks, the LED pictures and the blank that stands for "nothing to show".
+// The blinking "!" marks and the LED pictures.
 
 #include <string_view>
 
 namespace quorvel {
-
-// What a message line, mark, read-out or hidden value holds when there is nothing in it.
-inline constexpr std::string_view kNoMessage = " ";
 
 // The text of a blinking mark while it shows.
 inline constexpr std::string_view kBlinkMark = "!";

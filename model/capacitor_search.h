@@ -26,8 +26,4 @@ std::optional<int> scanCapacitorSeries(ScanDirection direction, Fits&& fits) {
     return std::nullopt;
 }
 
-// Whether a resistance rescaled by "Hold Output" may be placed: inclusive at its minimum and at
-// kResistorMax, in megohms. R Max takes no part: the hold keeps what the person had.
-bool holdAccepts(double megohms, double minimum);
-
 }  // namespace quorvel

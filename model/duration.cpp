@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 
 namespace quorvel {

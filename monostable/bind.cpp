@@ -7,10 +7,9 @@
 #include "monostable/recalc.h"
 #include "monostable/typed_resistance.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 
-void bindMonostableHandlers(Window& w) {
-    using namespace monostable;
+void bindHandlers(Window& w) {
     w.on("Slider3", Event::Change, [&w] { onWiperMoved(w); });
     w.on("Slider3", Event::Scroll, [&w] { onWiperMoved(w); });
     w.on("Combo4", Event::Change, [&w] { onPotEdited(w); });
@@ -29,8 +28,8 @@ void bindMonostableHandlers(Window& w) {
 
 // The re-run after a supply or IC change judges a too-short entry by the bipolar IC's floor and
 // message, whichever IC is in use.
-std::function<void(Window&)> monostableVoltageRedesign() {
-    return [](Window& w) { monostable::designFromOnTime(w, IcVariant::Bipolar); };
+std::function<void(Window&)> voltageRedesign() {
+    return [](Window& w) { designFromOnTime(w, IcVariant::Bipolar); };
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::monostable

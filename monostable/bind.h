@@ -4,13 +4,13 @@
 
 #include "app/window.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 
 // Binds every handler of the Monostable page and its entry panel.
-void bindMonostableHandlers(Window& w);
+void bindHandlers(Window& w);
 
 // The design the Voltage page runs again after a supply or IC change, while it failed for want of
-// voltage; empty while the page has none.
-std::function<void(Window&)> monostableVoltageRedesign();
+// voltage.
+std::function<void(Window&)> voltageRedesign();
 
-}  // namespace quorvel
+}  // namespace quorvel::monostable

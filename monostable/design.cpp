@@ -5,10 +5,10 @@
 #include "app/design.h"
 #include "app/settings.h"
 #include "app/voltage.h"
-#include "model/blink.h"
 #include "model/capacitor.h"
 #include "model/capacitor_search.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
@@ -18,25 +18,22 @@ namespace quorvel::monostable {
 
 namespace {
 
-constexpr std::string_view kOnTimeBox = "Text7";
-constexpr std::string_view kOnTimeUnit = "Combo11";
-
 bool refusedEntry(double time, std::string_view unit, IcVariant variant) {
     if (unit == "uS" && time < kIcLimits[variant].minDurationUs) return true;
-    return time < kOnTimeFloor;
+    return time < kMinEntryTime;
 }
 
 // The wanted time in seconds, cut back to the longest designed for; a cut rewrites the box,
 // which designs once more, nested, for the cut time.
 double clampedSeconds(Window& w, double time, std::string_view unit) {
     const double seconds = unit == "Mins" ? time : entryTimeToSeconds(time, unit);
-    if (unit == "Secs" && seconds > kMaxOnTimeSeconds) {
-        w.setText(kOnTimeBox, "5160");
-        return kMaxOnTimeSeconds;
+    if (unit == "Secs" && seconds > kMaxMonostableOnTimeSeconds) {
+        w.setText("Text7", kMaxOnTimeSecsText);
+        return kMaxMonostableOnTimeSeconds;
     }
-    if (unit == "Mins" && seconds > kMaxOnTimeSeconds) {
-        w.setText(kOnTimeBox, "86");
-        return kMaxOnTimeSeconds;
+    if (unit == "Mins" && seconds > kMaxMonostableOnTimeSeconds) {
+        w.setText("Text7", kMaxOnTimeMinsText);
+        return kMaxMonostableOnTimeSeconds;
     }
     return seconds;
 }
@@ -47,24 +44,20 @@ bool fits(const Window& w, double megohms) {
 
 }  // namespace
 
-std::string_view onTimeTooShortMessage(IcVariant variant) {
-    return variant == IcVariant::Cmos ? "ON Time >= 0.04 uS" : "ON Time >= 0.1 uS";
-}
-
 void designFromOnTime(Window& w, IcVariant floorVariant) {
-    w.setText(kOnTimeMessage, kNoMessage);
-    const double capacitor = parseCapacitorUf(w.text(kCapacitorList));
-    const std::string unit = w.text(kOnTimeUnit);
-    double time = parseLeadingNumber(w.text(kOnTimeBox));
+    w.setText("Label67", kNoMessage);
+    const double capacitor = parseCapacitorUf(w.text("Combo5"));
+    const std::string unit = w.text("Combo11");
+    double time = parseLeadingNumber(w.text("Text7"));
     if (unit == "Mins") time = time * 60;
     if (refusedEntry(time, unit, floorVariant)) {
-        w.setText(kOnTimeMessage, onTimeTooShortMessage(floorVariant));
+        w.setText("Label67", kOnTimeMinimumMessage[floorVariant]);
         return;
     }
     const double seconds = clampedSeconds(w, time, unit);
 
     if (capacitor == 0) {
-        w.setText(kOnTimeMessage, kPickACapacitor);
+        w.setText("Label67", kPickACapacitor);
         return;
     }
     double megohms = monostableResistorFor(seconds, capacitor);
@@ -77,11 +70,11 @@ void designFromOnTime(Window& w, IcVariant floorVariant) {
             return fits(w, megohms);
         });
         if (!chosen) {
-            w.setText(kOnTimeMessage, kVoltageTooLow);
+            w.setText("Label67", kVoltageTooLow);
             return;
         }
     }
-    writeDesign(w, kCapacitorList, chosen, {{megohms, kPot}});
+    writeDesign(w, "Combo5", chosen, {{megohms, kPot}});
 }
 
 void solveFromOnTime(Window& w) {

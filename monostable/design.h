@@ -11,13 +11,18 @@
 
 namespace quorvel::monostable {
 
-// The longest ON time designed for, in seconds; "Secs" and "Mins" entries beyond it are cut back.
-inline constexpr double kMaxOnTimeSeconds = 5160;
-// Shorter wanted times are refused in every unit.
-inline constexpr double kOnTimeFloor = 0.0001;
+// The longest ON time designed for, in seconds, and the texts that replace a longer entry in
+// "Secs" or "Mins" (86 minutes are exactly this limit).
+inline constexpr double kMaxMonostableOnTimeSeconds = 5160;
+inline constexpr std::string_view kMaxOnTimeSecsText = "5160";
+inline constexpr std::string_view kMaxOnTimeMinsText = "86";
+// The least wanted time in every unit, "Mins" turned into seconds first: catches an empty box, 0
+// and negative numbers.
+inline constexpr double kMinEntryTime = 0.0001;
 
 // The message of an entry too short for the IC.
-std::string_view onTimeTooShortMessage(IcVariant variant);
+inline constexpr PerIcVariant<std::string_view> kOnTimeMinimumMessage{"ON Time >= 0.1 uS",
+                                                                      "ON Time >= 0.04 uS"};
 
 // The design, judging the entry's floor and its message by `floorVariant`.
 void designFromOnTime(Window& w, IcVariant floorVariant);

@@ -1,7 +1,6 @@
 #include "monostable/display.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "app/blink.h"
@@ -12,6 +11,7 @@
 #include "model/blink.h"
 #include "model/capacitor.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 #include "monostable/recalc.h"
@@ -20,87 +20,69 @@ namespace quorvel::monostable {
 
 namespace {
 
-constexpr std::string_view kOutput = "Label19";
-constexpr std::string_view kElapsed = "Label24";
-constexpr std::string_view kHeld = "Label25";
-constexpr std::string_view kLedTag = "dig";
-constexpr std::string_view kLed = "Image5";
-constexpr std::string_view kBar = "Bar2";
 constexpr std::string_view kDisabled = kNoMessage;
 
-constexpr int kTicksPerSecond = 10;
-// Far beyond any pulse a window stays open for; keeps the count a whole number a double holds.
-constexpr double kMaxTicks = 1e15;
-
 bool outputIs(const Window& w, std::string_view state) {
-    return w.text(kOutput) == state;
+    return w.text("Label19") == state;
 }
 
 double elapsedSeconds(const Window& w) {
-    return static_cast<double>(elapsedTicks(w)) / kTicksPerSecond;
+    return parseLeadingNumber(w.text("Label24"));
 }
 
-// Counted in whole ticks and written as tenths, so even a pulse of tens of thousands of ticks
-// reads 5170.1 exactly where adding 0.1 to a double over and over would have drifted.
+// The count is read back from its text every tick and the text keeps 15 significant digits, so
+// it steps in exact tenths however long the pulse runs.
 void advanceElapsed(Window& w) {
-    const std::int64_t next = elapsedTicks(w) + 1;
-    w.setText(kElapsed, formatNumber(static_cast<double>(next) / kTicksPerSecond));
+    w.setText("Label24", formatNumber(elapsedSeconds(w) + kTickSeconds));
 }
 
 void showLed(Window& w) {
-    if (outputIs(w, kOutputOff) && w.text(kLedTag) != "0") {
-        w.setText(kLedTag, "0");
-        w.setPicture(kLed, kLedOff);
+    if (outputIs(w, kOutputOff) && w.text("dig") != "0") {
+        w.setText("dig", "0");
+        w.setPicture("Image5", kLedOff);
     }
     if (!outputIs(w, kOutputOn) && !outputIs(w, kOutputOff)) {
-        w.setText(kLedTag, "100");
-        w.setPicture(kLed, kLedBlank);
+        w.setText("dig", "100");
+        w.setPicture("Image5", kLedBlank);
     }
 }
 
 }  // namespace
 
-std::int64_t elapsedTicks(const Window& w) {
-    // The label only ever holds tenths written by advanceElapsed, or no number before a pulse.
-    const double ticks = std::round(parseLeadingNumber(w.text(kElapsed)) * kTicksPerSecond);
-    if (!(ticks >= 0 && ticks < kMaxTicks)) return 0;
-    return static_cast<std::int64_t>(ticks);
-}
-
 void startTrigger(Window& w) {
-    clearMessages(w, {kHoldMessage, kOnTimeMessage});
+    clearMessages(w, {"Label28", "Label67"});
     const double shownK = shownKilohms(w, kPot);
     if (!meetsResistorMinimums(shownK)) return;
     // A press during a pulse holds it again but does not restart it.
-    if (!outputIs(w, kOutputOn)) w.setText(kElapsed, formatNumber(0));
-    w.setText(kOutput, kOutputOn);
-    w.setText(kLedTag, "1");
-    w.setPicture(kLed, kLedOn);
-    w.setText(kHeld, formatNumber(1));
+    if (!outputIs(w, kOutputOn)) w.setText("Label24", formatNumber(0));
+    w.setText("Label19", kOutputOn);
+    w.setText("dig", "1");
+    w.setPicture("Image5", kLedOn);
+    w.setText("Label25", formatNumber(1));
 }
 
 void releaseTrigger(Window& w) {
-    w.setText(kHeld, formatNumber(0));
-    clearMessages(w, {kHoldMessage, kOnTimeMessage});
+    w.setText("Label25", formatNumber(0));
+    clearMessages(w, {"Label28", "Label67"});
 }
 
 void monostableDisplayTick(Window& w) {
-    const CapacitorUnit unit = capacitorUnitOf(w.text(kCapacitorList));
-    const double raw = parseLeadingNumber(w.text(kRawDuration));
+    const CapacitorUnit unit = capacitorUnitOf(w.text("Combo5"));
+    const double raw = parseLeadingNumber(w.text("Label21"));
     const double seconds = rawDurationToSeconds(raw, unit);
     const bool valid = meetsResistorMinimums(shownKilohms(w, kPot));
 
     if (outputIs(w, kOutputOn)) advanceElapsed(w);
     const double elapsed = elapsedSeconds(w);
     if (raw > 0 && outputIs(w, kOutputOn)) {
-        w.setLevel(kBar, std::min(100 * (elapsed / seconds), 100.0));
+        w.setLevel("Bar2", std::min(100 * (elapsed / seconds), 100.0));
     }
-    const bool released = parseLeadingNumber(w.text(kHeld)) == 0;
-    if (released && elapsed > seconds) w.setText(kOutput, kOutputOff);
-    if (outputIs(w, kOutputOff)) w.setLevel(kBar, 0);
+    const bool released = parseLeadingNumber(w.text("Label25")) == 0;
+    if (released && elapsed > seconds) w.setText("Label19", kOutputOff);
+    if (outputIs(w, kOutputOff)) w.setLevel("Bar2", 0);
     // A resistor below its minimum is no circuit: a running pulse is abandoned.
-    if (!valid) w.setText(kOutput, kDisabled);
-    if (valid && outputIs(w, kDisabled)) w.setText(kOutput, kOutputOff);
+    if (!valid) w.setText("Label19", kDisabled);
+    if (valid && outputIs(w, kDisabled)) w.setText("Label19", kOutputOff);
 
     showDuration(w, raw, unit, "Label58", "Label57");
     showLed(w);

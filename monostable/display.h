@@ -7,7 +7,6 @@
 // Label24 the seconds elapsed in the pulse, Label25 "1" while the button is held, and dig the
 // LED picture last loaded ("1" On, "0" Off, "100" Blank), so Off is loaded once, not every tick.
 
-#include <cstdint>
 #include <string_view>
 
 #include "app/window.h"
@@ -17,8 +16,8 @@ namespace quorvel::monostable {
 inline constexpr std::string_view kOutputOff = "OFF";
 inline constexpr std::string_view kOutputOn = "ON";
 
-// The seconds elapsed in the pulse as a whole number of ticks.
-std::int64_t elapsedTicks(const Window& w);
+// Simulated time per tick, in seconds.
+inline constexpr double kTickSeconds = 0.1;
 
 // Mouse-down on Command1, whichever button.
 void startTrigger(Window& w);

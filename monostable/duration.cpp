@@ -5,7 +5,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 
 double monostableDuration(double potK, int wiper, std::string_view capacitorText) {
     const double r = timingResistance(potK, wiper);
@@ -19,4 +19,4 @@ double monostableResistorFor(double seconds, double microfarads) {
     return seconds / (kMonostableFactor * microfarads);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::monostable

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace quorvel {
+namespace quorvel::monostable {
 
 inline constexpr double kMonostableFactor = 1.1;
 
@@ -21,4 +21,4 @@ double monostableDuration(double potK, int wiper, std::string_view capacitorText
 // for a capacitor above 0: there is no resistance for none.
 double monostableResistorFor(double seconds, double microfarads);
 
-}  // namespace quorvel
+}  // namespace quorvel::monostable

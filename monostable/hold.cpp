@@ -3,19 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "app/design.h"
 #include "app/messages.h"
 #include "app/settings.h"
-#include "model/blink.h"
 #include "model/capacitor_search.h"
 #include "model/duration.h"
+#include "model/messages.h"
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
 
 namespace quorvel::monostable {
 
 void onCapacitorPicked(Window& w) {
-    clearMessages(w, {kOnTimeMessage, kHoldMessage});
-    const bool holding = w.value(kHoldBox) != 0;
+    clearMessages(w, {"Label67", "Label28"});
+    const bool holding = w.value("Check2") != 0;
     const double ratio = holding ? holdRatio(w, kHold) : 0;
     const MonostableReading reading = readMonostable(w, potValue(w, kPot));
     if (holding && holdOutput(w, kHold, ratio, {{reading.shownK, kRaMin, kPot}})) {
@@ -25,12 +26,12 @@ void onCapacitorPicked(Window& w) {
         return;
     }
     writeRawDuration(w, reading);
-    const std::string capacitor = w.text(kCapacitorList);
-    w.setText(kPreviousCapacitor, capacitor);
+    const std::string capacitor = w.text("Combo5");
+    w.setText("Label29", capacitor);
 }
 
 void findSmallestCapacitor(Window& w) {
-    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+    clearMessages(w, {"Label67", "Label28"});
     if (w.text("Label58") == kNoMessage) return;
     const double seconds = shownTimeToSeconds(w.text("Label58"), w.text("Label57"));
     double megohms = 0;
@@ -40,7 +41,7 @@ void findSmallestCapacitor(Window& w) {
             return fitsResistorLimits(megohms, readRMax(w));
         });
     if (!smallest) return;
-    writeDesign(w, kCapacitorList, smallest, {{megohms, kPot}});
+    writeDesign(w, "Combo5", smallest, {{megohms, kPot}});
 }
 
 }  // namespace quorvel::monostable

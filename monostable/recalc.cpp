@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/messages.h"
-#include "model/blink.h"
+#include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
@@ -28,15 +28,15 @@ void recalculateAndShow(Window& w) {
 
 MonostableReading readMonostable(const Window& w, double potK) {
     const int wiper = w.value(kPot.wiper);
-    return {monostableDuration(potK, wiper, w.text(kCapacitorList)), shownResistance(potK, wiper)};
+    return {monostableDuration(potK, wiper, w.text("Combo5")), shownResistance(potK, wiper)};
 }
 
 void writeRawDuration(Window& w, const MonostableReading& reading) {
     if (!meetsResistorMinimums(reading.shownK)) {
-        w.setText(kRawDuration, kNoMessage);
+        w.setText("Label21", kNoMessage);
         return;
     }
-    w.setText(kRawDuration, formatNumber(reading.duration));
+    w.setText("Label21", formatNumber(reading.duration));
 }
 
 void writeMinimumWarning(Window& w, const MonostableReading& reading) {
@@ -49,31 +49,31 @@ void recalculateMonostable(Window& w) {
 }
 
 void onWiperMoved(Window& w) {
-    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+    clearMessages(w, {"Label67", "Label28"});
     recalculateAndShow(w);
 }
 
 void onPotEdited(Window& w) {
-    w.setText(kHoldMessage, kNoMessage);
+    w.setText("Label28", kNoMessage);
     showPotPicture(w, kPot.picture, potValue(w, kPot));
     recalculateAndShow(w);
 }
 
 void onPotPicked(Window& w) {
-    w.setText(kOnTimeMessage, kNoMessage);
+    w.setText("Label67", kNoMessage);
     onPotEdited(w);
 }
 
 void onCapacitorEdited(Window& w) {
-    w.setText(kHoldMessage, kNoMessage);
+    w.setText("Label28", kNoMessage);
     recalculateMonostable(w);
     // The hold rescales from the capacitor as of the last edit or pick.
-    const std::string capacitor = w.text(kCapacitorList);
-    w.setText(kPreviousCapacitor, capacitor);
+    const std::string capacitor = w.text("Combo5");
+    w.setText("Label29", capacitor);
 }
 
 void onHoldToggled(Window& w) {
-    clearMessages(w, {kOnTimeMessage, kHoldMessage});
+    clearMessages(w, {"Label67", "Label28"});
 }
 
 }  // namespace quorvel::monostable

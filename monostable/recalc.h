@@ -10,13 +10,9 @@
 
 namespace quorvel::monostable {
 
-inline constexpr const PotControls& kPot = kMonostableRPot;
-inline constexpr std::string_view kCapacitorList = "Combo5";
-inline constexpr std::string_view kRawDuration = "Label21";
-inline constexpr std::string_view kPreviousCapacitor = "Label29";
-inline constexpr std::string_view kOnTimeMessage = "Label67";
-inline constexpr std::string_view kHoldMessage = "Label28";
-inline constexpr std::string_view kHoldBox = "Check2";
+// The page's one potentiometer, R.
+inline constexpr PotControls kPot{"Combo4",  "Slider3", "Image3",      "Text3", "Label23",
+                                  "Label22", "Label46", kRaMinWarning, 5};
 
 // What the page's inputs give: the raw duration and the shown resistance in kilohms.
 struct MonostableReading {

@@ -7,7 +7,7 @@
 
 namespace quorvel::monostable {
 
-inline constexpr ResistanceEntry kResistanceEntry{kMonostableRPot, {"Label67", "Label28", ""}};
+inline constexpr ResistanceEntry kResistanceEntry{kPot, {"Label67", "Label28", ""}};
 
 // The page's recomputation for a typed value, with `chosenPotK` for the pot: the warning, the
 // raw duration, the unit and the shown text; the box stays as it is.

@@ -44,14 +44,14 @@ MainWindow::MainWindow(QWidget* parent)
 
     const std::vector<ControlSpec>& design = designControls();
     widgets_ = buildWidgets(design, *this);
-    Window& window = form_->window();
+    const Window& window = form_->window();
     for (const auto& [spec, widget] : widgets_.entries()) {
         widgetOf_.emplace(&window.control(spec->name), widget);
     }
     form_->load();
     // Every widget once, as the load step left its control; from here on only what changes.
     refreshAll(window, widgets_);
-    window.takeChanges(changes_);
+    form_->takeChanges(changes_);
 
     forwarder_ = new Forwarder(
         *form_, [this](const std::string& acted) { settle(acted); }, this);
@@ -78,7 +78,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::settle(const std::string& acted) {
-    Window& window = form_->window();
+    const Window& window = form_->window();
     // An action the form refused leaves the acted-on widget showing what its control does not
     // hold, so it is matched even when nothing moved.
     if (QWidget* widget = widgets_.find(acted)) refreshWidget(window.control(acted), *widget);
@@ -87,7 +87,7 @@ void MainWindow::settle(const std::string& acted) {
     // paints none of them meanwhile. The list is walked as a copy of its own, so a settle that Qt
     // might nest inside a refresh takes its own changes without disturbing these.
     std::vector<const Control*> changes = std::move(changes_);
-    window.takeChanges(changes);
+    form_->takeChanges(changes);
     for (const Control* control : changes) {
         if (auto it = widgetOf_.find(control); it != widgetOf_.end()) {
             refreshWidget(*control, *it->second);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/hold.h"
 #include "app/potentiometer.h"
+#include "astable/recalc.h"
 #include "control_rows.h"
 #include "model/potentiometer.h"
 
@@ -55,11 +57,11 @@ struct DesignTest : ::testing::Test {
 };
 
 TEST_F(DesignTest, WritesTheCapacitorOnlyWhenChosenThenEachPotBeforeItsWiper) {
-    writeDesign(w, "Combo1", 13, {{0.0061, kAstableRaPot}, {0.15, kAstableRbPot}});
+    writeDesign(w, "Combo1", 13, {{0.0061, astable::kRaPot}, {0.15, astable::kRbPot}});
     EXPECT_EQ(
         log, (std::vector<std::string>{"Combo1=10 nF", "Slider1=61", "Combo3=1 M", "Slider2=150"}));
     log.clear();
-    writeDesign(w, "Combo1", std::nullopt, {{4.55, kAstableRaPot}, {0.0072, kAstableRbPot}});
+    writeDesign(w, "Combo1", std::nullopt, {{4.55, astable::kRaPot}, {0.0072, astable::kRbPot}});
     EXPECT_EQ(log, (std::vector<std::string>{"Combo2=10 M", "Slider1=455", "Combo3=100 K",
                                              "Slider2=72"}));
     EXPECT_EQ(w.text("Combo1"), "10 nF");
@@ -71,8 +73,8 @@ TEST_F(DesignTest, AcceptedHoldPlacesBothAndRemembersThePick) {
     const double ratio = holdRatio(w, kHold);
     EXPECT_DOUBLE_EQ(ratio, 0.1);
     // 50 and 30 kilohms scaled to exactly the two minimums: accepted.
-    EXPECT_TRUE(
-        holdOutput(w, kHold, ratio, {{50, kRaMin, kAstableRaPot}, {30, kRbMin, kAstableRbPot}}));
+    EXPECT_TRUE(holdOutput(w, kHold, ratio,
+                           {{50, kRaMin, astable::kRaPot}, {30, kRbMin, astable::kRbPot}}));
     EXPECT_EQ(log, (std::vector<std::string>{"Slider1=50", "Slider2=30"}));
     EXPECT_EQ(w.text("Label26"), "10 uF");
     EXPECT_EQ(w.value("Check1"), 1);
@@ -83,7 +85,7 @@ TEST_F(DesignTest, FailedHoldUnticksFirstThenShowsItsMessageAndPlacesNothing) {
     log.clear();
     // Ra 2 megohms times 10 leaves the pot's range; Rb alone would fit.
     EXPECT_FALSE(holdOutput(w, kHold, holdRatio(w, kHold),
-                            {{2000, kRaMin, kAstableRaPot}, {30, kRbMin, kAstableRbPot}}));
+                            {{2000, kRaMin, astable::kRaPot}, {30, kRbMin, astable::kRbPot}}));
     EXPECT_EQ(log, (std::vector<std::string>{"Check1=0"}));
     EXPECT_EQ(w.text("Label27"), "Unable To Hold");
     EXPECT_EQ(w.text("Label73"), " ");
@@ -91,9 +93,9 @@ TEST_F(DesignTest, FailedHoldUnticksFirstThenShowsItsMessageAndPlacesNothing) {
 }
 
 TEST_F(DesignTest, PreviousCapacitorWithoutANumberFailsTheHold) {
-    w.control("Label26").text = "abc";
+    w.setText("Label26", "abc");
     EXPECT_EQ(holdRatio(w, kHold), 0);
-    EXPECT_FALSE(holdOutput(w, kHold, 0, {{100, kRaMin, kAstableRaPot}}));
+    EXPECT_FALSE(holdOutput(w, kHold, 0, {{100, kRaMin, astable::kRaPot}}));
     EXPECT_EQ(w.text("Label27"), "Unable To Hold");
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/window.h"
+#include "astable/recalc.h"
+#include "monostable/recalc.h"
 #include "tests/app/control_rows.h"
 
 namespace quorvel {
@@ -42,7 +44,7 @@ TEST_F(PotControlsTest, ShownResistanceGoesToUnitLabelHiddenLabelAndBox) {
         {0, "0", "K"},
     };
     for (const auto& c : cases) {
-        showShownResistance(w, kAstableRaPot, c.shownK);
+        showShownResistance(w, astable::kRaPot, c.shownK);
         EXPECT_EQ(w.text("Label16"), c.unit) << c.shownK;
         EXPECT_EQ(w.text("Label14"), c.text) << c.shownK;
         EXPECT_EQ(w.text("Text1"), c.text) << c.shownK;
@@ -56,7 +58,7 @@ TEST_F(PotControlsTest, BoxIsWrittenAfterTheLabels) {
         unitSeen = w.text("Label16");
         shownSeen = w.text("Label14");
     });
-    showShownResistance(w, kAstableRaPot, 2200);
+    showShownResistance(w, astable::kRaPot, 2200);
     EXPECT_EQ(unitSeen, "M");
     EXPECT_EQ(shownSeen, "2.2");
 }
@@ -71,12 +73,12 @@ TEST_F(PotControlsTest, PictureFollowsOnlyTheListValues) {
 }
 
 TEST(PotControlsTable, EachPotentiometerNamesItsOwnControls) {
-    EXPECT_EQ(kAstableRbPot.list, "Combo3");
-    EXPECT_EQ(kAstableRbPot.warningText, "Rb >= 3K");
-    EXPECT_EQ(kAstableRbPot.minimumK, 3);
-    EXPECT_EQ(kMonostableRPot.wiper, "Slider3");
-    EXPECT_EQ(kMonostableRPot.warningLabel, "Label46");
-    EXPECT_EQ(kMonostableRPot.warningText, "Ra >= 5K");
+    EXPECT_EQ(astable::kRbPot.list, "Combo3");
+    EXPECT_EQ(astable::kRbPot.warningText, "Rb >= 3K");
+    EXPECT_EQ(astable::kRbPot.minimumK, 3);
+    EXPECT_EQ(monostable::kPot.wiper, "Slider3");
+    EXPECT_EQ(monostable::kPot.warningLabel, "Label46");
+    EXPECT_EQ(monostable::kPot.warningText, "Ra >= 5K");
 }
 
 }  // namespace

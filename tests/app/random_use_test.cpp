@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/form_access.h"
 #include "tests/support/random_person.h"
 
 namespace quorvel::testing {
@@ -49,15 +50,15 @@ TEST(RandomUseChecks, CatchWhatASoundWindowNeverShows) {
     for (const Case& c : cases) {
         Form f;
         f.load();
-        f.window().control(c.control).text = c.text;
+        windowOf(f).store(c.control, c.text);
         EXPECT_EQ(!findUnsoundControl(f, {}).has_value(), c.sound) << c.control << " " << c.text;
     }
     Form f;
     f.load();
-    f.window().control("Slider1").value = 1001;
+    windowOf(f).store("Slider1", 1001);
     EXPECT_TRUE(findUnsoundControl(f, {}).has_value());
-    f.window().control("Slider1").value = 0;
-    f.window().control("Image4").picture = 7;
+    windowOf(f).store("Slider1", 0);
+    windowOf(f).setPicture("Image4", 7);
     EXPECT_TRUE(findUnsoundControl(f, {}).has_value());
 }
 

@@ -8,6 +8,8 @@
 
 #include "app/form.h"
 #include "app/potentiometer.h"
+#include "astable/recalc.h"
+#include "tests/app/form_access.h"
 
 namespace quorvel {
 namespace {
@@ -72,7 +74,7 @@ TEST_F(ResistanceEntryTest, RefusedEntriesPutTheShownTextBackAndChangeNothing) {
     const std::string kilohms = ra();
     // Too large, or negative: a wiper cannot go below 0.
     for (const char* typed : {"10001", "-5", "-0.5"}) {
-        f.window().setText("Label73", "msg");
+        windowOf(f).setText("Label73", "msg");
         typeKeys("Text1", typed);
         EXPECT_EQ(ra(), kilohms) << typed;
         EXPECT_EQ(f.text("Label73"), " ") << typed;
@@ -89,7 +91,7 @@ TEST_F(ResistanceEntryTest, ANumberlessOrZeroBoxKeepsItsTextAndOnlyClearsMessage
     typeKeys("Text1", "47");
     // A number beyond the double range reads as no number.
     for (const char* typed : {"0", "0.", "", "abc", "-", "9e999"}) {
-        for (const char* line : {"Label73", "Label69", "Label27"}) f.window().setText(line, "m");
+        for (const char* line : {"Label73", "Label69", "Label27"}) windowOf(f).setText(line, "m");
         typeKeys("Text1", typed);
         EXPECT_EQ(f.text("Combo2"), "100 K") << typed;
         EXPECT_EQ(f.value("Slider1"), 470) << typed;
@@ -131,8 +133,8 @@ TEST_F(ResistanceEntryTest, AnEntryRecomputesThePageEvenWhenNoControlChanged) {
     EXPECT_EQ(f.text("Label1"), "0.10395");
     EXPECT_EQ(f.text("Label44"), " ");
     // A stale picture and stale times are put right by a key that changes nothing.
-    f.window().setPicture("Image1", 47);
-    f.window().setText("Label1", "stale");
+    windowOf(f).setPicture("Image1", 47);
+    windowOf(f).setText("Label1", "stale");
     f.keyUp("Text1");
     EXPECT_EQ(f.picture("Image1"), 100);
     EXPECT_EQ(f.text("Label1"), "0.10395");
@@ -167,7 +169,7 @@ TEST_F(ResistanceEntryTest, PlacementBandsAndHalfEvenWipers) {
         {0.1, "100 K", 1000}, {0.012, "100 K", 120}, {0.005, "100 K", 50}, {0.00625, "100 K", 62},
     };
     for (const Case& c : cases) {
-        placeResistance(f.window(), c.megohms, kAstableRaPot);
+        placeResistance(windowOf(f), c.megohms, astable::kRaPot);
         EXPECT_EQ(f.text("Combo2"), c.pot) << c.megohms;
         EXPECT_EQ(f.value("Slider1"), c.wiper) << c.megohms;
     }
@@ -176,8 +178,8 @@ TEST_F(ResistanceEntryTest, PlacementBandsAndHalfEvenWipers) {
 TEST_F(ResistanceEntryTest, PlacingOverTheListsOwnMegohmTextRunsThePotHandler) {
     f.pick("Combo2", "   1 M");
     f.moveTo("Slider1", 500);
-    f.window().setText("Label27", "Unable To Hold");
-    placeResistance(f.window(), 0.5, kAstableRaPot);
+    windowOf(f).setText("Label27", "Unable To Hold");
+    placeResistance(windowOf(f), 0.5, astable::kRaPot);
     EXPECT_EQ(f.text("Combo2"), "1 M");
     EXPECT_EQ(f.value("Slider1"), 500);
     EXPECT_EQ(f.text("Label27"), " ");
@@ -185,8 +187,8 @@ TEST_F(ResistanceEntryTest, PlacingOverTheListsOwnMegohmTextRunsThePotHandler) {
 }
 
 TEST_F(ResistanceEntryTest, PlacementRecomputesThePageThroughItsHandlers) {
-    placeResistance(f.window(), 0.1, kAstableRaPot);
-    placeResistance(f.window(), 0.05, kAstableRbPot);
+    placeResistance(windowOf(f), 0.1, astable::kRaPot);
+    placeResistance(windowOf(f), 0.05, astable::kRbPot);
     EXPECT_EQ(f.text("Text1"), "100");
     EXPECT_EQ(f.text("Text2"), "50");
     EXPECT_EQ(f.text("Label1"), "0.10395");

@@ -1,5 +1,5 @@
-// The window's revision moves with every change a person makes, so a view that skips a refresh
-// on an unchanged revision never misses one.
+// The window's revision moves with every change a person makes, also one that runs no handler,
+// so two readings of it never miss a change.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "tests/app/form_access.h"
 
 namespace quorvel {
 namespace {
@@ -77,9 +78,9 @@ TEST_F(VoltagePage, TogglingCmosSetsRMaxCaptionsAndResetsTheFrequencyEntry) {
 
 TEST_F(VoltagePage, ClearsEveryEntryMessageThatIsNotVoltageTooLow) {
     // The message lines are written here the way a failed design would leave them.
-    f.window().setText("Label69", "ON Time Too Large");
-    f.window().setText("Label67", "ON Time >= 0.1 uS");
-    f.window().setText("Label73", "Frequency >= 0.01Hz");
+    windowOf(f).setText("Label69", "ON Time Too Large");
+    windowOf(f).setText("Label67", "ON Time >= 0.1 uS");
+    windowOf(f).setText("Label73", "Frequency >= 0.01Hz");
     f.pick("Combo12", "9");
     EXPECT_EQ(f.text("Label69"), " ");
     EXPECT_EQ(f.text("Label67"), " ");

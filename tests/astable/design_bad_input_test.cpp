@@ -8,7 +8,7 @@
 
 #include "app/form.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 const std::vector<std::string> kTyped{"",      "0",     "-1",     "1e308", "9e999",
@@ -81,4 +81,4 @@ TEST(DesignBadInput, FrequencyEntriesAndTheAdjustmentNeverShowInfOrNan) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -6,8 +6,9 @@
 
 #include "app/form.h"
 #include "model/blink.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 struct AstableDisplay : ::testing::Test {
@@ -19,8 +20,8 @@ struct AstableDisplay : ::testing::Test {
     }
     // Puts raw times straight into the labels the display reads, to reach exact phase lengths.
     void setRawTimes(const char* on, const char* off) {
-        f.window().setText("Label1", on);
-        f.window().setText("Label2", off);
+        windowOf(f).setText("Label1", on);
+        windowOf(f).setText("Label2", off);
     }
     std::string readOuts() const {
         std::string all;
@@ -90,8 +91,8 @@ TEST_F(AstableDisplay, EachPhaseLastsOneTickMoreThanItsWholeTenths) {
     for (const LedCase& c : cases) {
         Form g;
         g.load();
-        g.window().setText("Label1", c.on);
-        g.window().setText("Label2", c.off);
+        windowOf(g).setText("Label1", c.on);
+        windowOf(g).setText("Label2", c.off);
         std::vector<int> shown;
         for (int i = 0; i < 40; ++i) {
             g.tick("Timer1");
@@ -204,4 +205,4 @@ TEST_F(AstableDisplay, ANegativeCapacitorShowsNoCircuitInsteadOfStaleReadOuts) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -9,8 +9,9 @@
 #include "astable/capacitor_fit.h"
 #include "astable/frequency_design.h"
 #include "design_fixture.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -84,7 +85,7 @@ TEST_F(AstableDesignPage, AClickOnAnyOtherCaptionChangesNothing) {
     const std::string placed = designOf(f);
     for (const char* caption : {" ", "Voltage Too Low", "Duty Cycle > 50%", "Frequency >= 0.01Hz",
                                 "Duty Cycle Too Small  Click Here To Adjust"}) {
-        f.window().control("Label73").text = caption;
+        windowOf(f).setText("Label73", caption);
         f.click("Label73");
         EXPECT_EQ(f.text("Label73"), caption);
         EXPECT_EQ(f.text("Text8"), "51");
@@ -128,4 +129,4 @@ TEST_F(AstableDesignPage, AnAdjustmentWithACapacitorOfZeroNamesItInstead) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

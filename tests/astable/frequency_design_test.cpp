@@ -9,7 +9,7 @@
 #include "astable/capacitor_fit.h"
 #include "design_fixture.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -144,4 +144,4 @@ TEST_F(AstableDesignPage, ACapacitorThatReadsAsZeroIsNamedAndNothingChanges) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

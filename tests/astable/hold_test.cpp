@@ -10,8 +10,9 @@
 #include "app/form.h"
 #include "design_fixture.h"
 #include "model/number_text.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SmallestCase>& info) { return info.param.name; });
 
 TEST_F(AstableDesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothing) {
-    f.window().setText("Label73", "msg");
+    windowOf(f).setText("Label73", "msg");
     f.click("Command2");  // nothing shown yet
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
     EXPECT_EQ(f.text("Label73"), " ");
@@ -216,4 +217,4 @@ TEST_F(AstableDesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothin
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -9,7 +9,7 @@
 #include "astable/capacitor_fit.h"
 #include "design_fixture.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -163,4 +163,4 @@ TEST_F(AstableDesignPage, TimesWithACapacitorThatReadsAsZeroNameItAndChangeNothi
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -7,8 +7,9 @@
 #include "app/form.h"
 #include "astable/times.h"
 #include "model/potentiometer.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 struct TimesCase {
@@ -52,7 +53,7 @@ TEST(AstableTimes, ACapacitorNumberBeyondTheDoubleRangeCountsAsNoNumber) {
 struct AstablePage : ::testing::Test {
     AstablePage() { f.load(); }
     void setLines(const char* text) {
-        for (const char* line : {"Label73", "Label69", "Label27"}) f.window().setText(line, text);
+        for (const char* line : {"Label73", "Label69", "Label27"}) windowOf(f).setText(line, text);
     }
     std::string lines() const {
         return f.text("Label73") + "|" + f.text("Label69") + "|" + f.text("Label27");
@@ -125,7 +126,7 @@ TEST_F(AstablePage, TheBoxFollowsTheWiperInKilohmsOrMegohms) {
 
 TEST_F(AstablePage, OnlyTheMovedSideIsShownAgain) {
     f.moveTo("Slider1", 200);
-    f.window().setText("Text1", "typed");
+    windowOf(f).setText("Text1", "typed");
     f.moveTo("Slider2", 400);
     EXPECT_EQ(f.text("Text2"), "40");
     EXPECT_EQ(f.text("Text1"), "typed");
@@ -171,7 +172,7 @@ TEST_F(AstablePage, ATypedPotOutsideTheListKeepsThePictureAndCanNeverMeetTheMini
 TEST_F(AstablePage, ACapacitorEditRecomputesTheTimesAndRecordsTheText) {
     f.moveTo("Slider1", 1000);
     f.moveTo("Slider2", 1000);
-    f.window().setText("Text1", "kept");
+    windowOf(f).setText("Text1", "kept");
     f.type("Combo1", "10 nF");
     EXPECT_EQ(f.text("Label1"), "1.386");
     EXPECT_EQ(f.text("Label2"), "0.693");
@@ -210,4 +211,4 @@ TEST_F(AstablePage, NumbersBeyondTheDoubleRangeReachNoControlAsInfOrNan) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

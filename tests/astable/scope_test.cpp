@@ -7,7 +7,7 @@
 
 #include "app/form.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 ScopeInput stillAt(double duty) {
@@ -120,4 +120,4 @@ TEST(ScopeTrace, ThePageDrawsTheStillTraceOfItsCircuitEveryTick) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -5,8 +5,9 @@
 
 #include "app/form.h"
 #include "design_fixture.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::astable {
 namespace {
 
 using testing_astable::AstableDesignPage;
@@ -40,7 +41,7 @@ TEST_F(AstableDesignPage, AnyOtherMessageIsClearedWithoutARun) {
     f.type("Text5", "1");
     ASSERT_EQ(f.text("Label69"), "ON Time Too Large");
     f.type("Text5", "2");  // not designed yet: the supply pick must not run it
-    f.window().setText("Label69", "ON Time Too Large");
+    windowOf(f).setText("Label69", "ON Time Too Large");
     f.pick("Combo12", "15");
     EXPECT_EQ(f.text("Label69"), " ");
     EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
@@ -65,11 +66,11 @@ TEST(AstableVoltageRedesign, TheRunAfterAChangeTestsTheBipolarShortestTime) {
         f.pick("Combo10", c.unit);
         f.type("Text4", c.on);
         f.type("Text5", c.off);
-        f.window().setText("Label69", "Voltage Too Low");
+        windowOf(f).setText("Label69", "Voltage Too Low");
         f.pick("Combo12", "12");
         EXPECT_EQ(f.text("Label69"), c.message) << c.on << " " << c.off;
     }
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::astable

@@ -1,13 +1,11 @@
-// The capacitor series walk and the hold's limits.
+// The capacitor series walk.
 #include "model/capacitor_search.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
-#include <vector>
 
-#include "model/potentiometer.h"
+#include "model/capacitor.h"
 
 namespace quorvel {
 namespace {
@@ -37,26 +35,6 @@ TEST(CapacitorSearch, WalksInItsDirectionAndStopsAtTheFirstFit) {
         EXPECT_EQ(found, c.found) << c.atLeastUf;
         EXPECT_EQ(asked, c.asked) << c.atLeastUf;
     }
-}
-
-TEST(CapacitorSearch, HoldLimitsAreInclusiveAtBothEnds) {
-    struct Case {
-        double megohms, minimum;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {kRaMin, kRaMin, true},
-        {kRbMin, kRbMin, true},
-        {kResistorMax, kRaMin, true},
-        {0.0049999, kRaMin, false},
-        {10.000001, kRbMin, false},
-        {0, kRaMin, false},
-        {-1, kRbMin, false},
-        {std::numeric_limits<double>::quiet_NaN(), kRaMin, false},
-        {std::numeric_limits<double>::infinity(), kRaMin, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(holdAccepts(c.megohms, c.minimum), c.accepted) << c.megohms;
 }
 
 }  // namespace

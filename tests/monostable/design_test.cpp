@@ -11,8 +11,9 @@
 #include "monostable/bind.h"
 #include "monostable/display.h"
 #include "monostable/recalc.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 struct OnTimeCase {
@@ -106,18 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The page's handlers, each also noting its control in `log` before it runs.
 void bindLoggingPage(Window& w, std::string& log) {
-    bindMonostableHandlers(w);
+    bindHandlers(w);
     w.on("Combo5", Event::Change, [&w, &log] {
         log += "Combo5 ";
-        monostable::onCapacitorEdited(w);
+        onCapacitorEdited(w);
     });
     w.on("Combo4", Event::Change, [&w, &log] {
         log += "Combo4 ";
-        monostable::onPotEdited(w);
+        onPotEdited(w);
     });
     w.on("Slider3", Event::Change, [&w, &log] {
         log += "Slider3 ";
-        monostable::onWiperMoved(w);
+        onWiperMoved(w);
     });
 }
 
@@ -137,7 +138,7 @@ TEST(OnTimeDesignWrites, CapacitorOnlyWhenChangedThenPotThenWiper) {
     log.clear();
     w.setText("Text7", "1");
     EXPECT_EQ(log, "Combo4 Slider3 ");
-    monostable::monostableDisplayTick(w);
+    monostableDisplayTick(w);
     // 0.413 megohm with 2.2 uF: the rounded wiper leaves the time a little short.
     EXPECT_EQ(w.text("Label58") + w.text("Label57"), "999.46mS");
 
@@ -201,7 +202,7 @@ TEST_F(VoltageRerun, TheRerunJudgesATooShortEntryAsForTheBipolarIc) {
     // The line reads "Voltage Too Low" while the box holds a time only CMOS can make.
     f.pick("Combo11", "uS");
     f.type("Text7", "0.05");
-    f.window().setText("Label67", "Voltage Too Low");
+    windowOf(f).setText("Label67", "Voltage Too Low");
     f.click("cmos");
     // The pick of "uS" designed 5000 uS on 0.47 uF before 0.05 was typed.
     EXPECT_EQ(designed(f), "0.05|ON Time >= 0.1 uS|0.47 uF|100 K|97");
@@ -220,16 +221,16 @@ TEST(VoltageRerunOrder, AstableFirstThenMonostable) {
         ++astableRuns;
         monostableSeenByAstable = win.text("Label67") + "|" + win.text("Combo5");
     };
-    bindWindowHandlers(w, VoltageRedesigns{astable, monostableVoltageRedesign()});
-    bindMonostableHandlers(w);
+    bindWindowHandlers(w, VoltageRedesigns{astable, voltageRedesign()});
+    bindHandlers(w);
     onWindowLoad(w);
-    w.control("Combo12").text = "4.5";
+    w.store("Combo12", "4.5");
     w.raise("Combo12", Event::Click);
     w.setText("Text7", "5000");
     ASSERT_EQ(w.text("Label67"), "Voltage Too Low");
     w.setText("Label69", "Voltage Too Low");
 
-    w.control("Combo12").text = "12";
+    w.store("Combo12", "12");
     w.raise("Combo12", Event::Click);
     EXPECT_EQ(astableRuns, 1);
     EXPECT_EQ(monostableSeenByAstable, "Voltage Too Low|1 uF");
@@ -240,10 +241,10 @@ TEST(VoltageRerunOrder, AstableFirstThenMonostable) {
 }
 
 TEST_F(VoltageRerun, AnotherMessageIsClearedNotRunAgain) {
-    f.window().setText("Label67", "ON Time >= 0.1 uS");
+    windowOf(f).setText("Label67", "ON Time >= 0.1 uS");
     f.pick("Combo12", "12");
     EXPECT_EQ(designed(f), "5000| |1 uF|100 K|0");
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

@@ -6,8 +6,9 @@
 
 #include "app/form.h"
 #include "model/blink.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 struct MonostableDisplay : ::testing::Test {
@@ -42,8 +43,8 @@ TEST_F(MonostableDisplay, TheFirstTickShowsABlackLedAndBlankReadOutAndMarks) {
 TEST_F(MonostableDisplay, BelowFiveKilohmsAPressOnlyBlanksTheMessages) {
     setCircuit("100 K", 49, "1 uF");
     f.tick("Timer2");
-    f.window().setText("Label28", "Unable To Hold");
-    f.window().setText("Label67", "Voltage Too Low");
+    windowOf(f).setText("Label28", "Unable To Hold");
+    windowOf(f).setText("Label67", "Voltage Too Low");
     f.press("Command1");
     EXPECT_EQ(f.text("Label28"), " ");
     EXPECT_EQ(f.text("Label67"), " ");
@@ -70,8 +71,8 @@ TEST_F(MonostableDisplay, PressAndReleaseBlankBothMessageLinesAndSetTheHeldFlag)
     setCircuit("100 K", 500, "1 uF");
     f.tick("Timer2");
     for (const Case& c : cases) {
-        f.window().setText("Label28", "Unable To Hold");
-        f.window().setText("Label67", "Voltage Too Low");
+        windowOf(f).setText("Label28", "Unable To Hold");
+        windowOf(f).setText("Label67", "Voltage Too Low");
         if (c.press) f.press("Command1");
         if (!c.press) f.release("Command1");
         EXPECT_EQ(f.text("Label28") + "|" + f.text("Label67"), " | ") << c.name;
@@ -143,7 +144,7 @@ TEST_F(MonostableDisplay, APulseRunsItsLengthOrUntilTheButtonIsUp) {
 
 TEST_F(MonostableDisplay, APressStartsFromZeroWhateverThePreviousPulseLeft) {
     setCircuit("100 K", 50, "1 uF");  // 5.0 kilohms, the smallest valid value
-    f.window().setText("Label24", "7.3");
+    windowOf(f).setText("Label24", "7.3");
     f.tick("Timer2");
     f.press("Command1");
     EXPECT_EQ(f.text("Label24"), "0");
@@ -256,4 +257,4 @@ TEST_F(MonostableDisplay, APulseRunsOnWhileAnotherPageShows) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/form.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 // Pot, wiper, box, hold line, previous capacitor and raw duration.
@@ -41,7 +42,7 @@ TEST_P(HoldOutput, RescalesTheResistorOrUnticksAndSaysSo) {
     f.moveTo("Slider3", c.wiper);
     f.type("Combo5", c.before);
     f.click("Check2");
-    f.window().setText("Label67", "msg");
+    windowOf(f).setText("Label67", "msg");
     f.pick("Combo5", c.picked);
     EXPECT_EQ(circuit(f), c.after);
     EXPECT_EQ(f.text("Label67"), " ");
@@ -71,7 +72,7 @@ TEST(HoldOutputUnticked, APickChangesOnlyTheCapacitorAndTheDuration) {
     Form f;
     f.load();
     f.moveTo("Slider3", 500);
-    f.window().setText("Label28", "msg");
+    windowOf(f).setText("Label28", "msg");
     f.pick("Combo5", "22 nF");
     EXPECT_EQ(circuit(f), "100 K|500|50|0| |22 nF|1.21");
 }
@@ -114,7 +115,7 @@ TEST_P(Smallest, FindsTheSmallestCapacitorForTheTimeShown) {
     f.click("Check2");  // a code write of the list never holds
     f.tick("Timer2");
     ASSERT_EQ(f.text("Label58") + f.text("Label57"), "110mS");
-    f.window().setText("Label67", "msg");
+    windowOf(f).setText("Label67", "msg");
     f.click("Command4");
     EXPECT_EQ(f.text("Combo5") + "|" + f.text("Combo4") + "|" + std::to_string(f.value("Slider3")),
               c.result);
@@ -154,8 +155,8 @@ TEST(SmallestWithoutAFit, ChangesNothingButTheMessageLines) {
             return circuit(f) + "|" + f.text("Label58") + "|" + f.text("Label57");
         };
         ASSERT_EQ(shown(), c.before) << c.name;
-        f.window().setText("Label28", "Unable To Hold");
-        f.window().setText("Label67", "msg");
+        windowOf(f).setText("Label28", "Unable To Hold");
+        windowOf(f).setText("Label67", "msg");
         f.click("Command4");
         EXPECT_EQ(shown(), c.before) << c.name;
         EXPECT_EQ(f.text("Label67"), " ") << c.name;
@@ -163,4 +164,4 @@ TEST(SmallestWithoutAFit, ChangesNothingButTheMessageLines) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

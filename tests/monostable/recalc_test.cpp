@@ -6,8 +6,9 @@
 #include "app/form.h"
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
+#include "tests/app/form_access.h"
 
-namespace quorvel {
+namespace quorvel::monostable {
 namespace {
 
 TEST(MonostableDuration, CapacitorNumberTimesFactorTimesResistanceFlooredToFiveDecimals) {
@@ -49,7 +50,7 @@ struct MonostablePage : ::testing::Test {
         f.moveTo("Slider3", wiper);
     }
     void setLines(const char* text) {
-        for (const char* line : {"Label67", "Label28"}) f.window().setText(line, text);
+        for (const char* line : {"Label67", "Label28"}) windowOf(f).setText(line, text);
     }
     std::string lines() const { return f.text("Label67") + "|" + f.text("Label28"); }
     // Raw duration, warning, box, unit and shown label.
@@ -142,7 +143,7 @@ TEST_F(MonostablePage, ATypedCapacitorChangesOnlyTheDurationAndThePreviousCapaci
 
     // Below 5 kilohms the duration stays blank and the resistance as it was.
     f.moveTo("Slider3", 20);
-    f.window().setText("Text3", "typed");
+    windowOf(f).setText("Text3", "typed");
     setLines("msg");
     f.type("Combo5", "47 nF");
     EXPECT_EQ(page(), " |Ra >= 5K|typed|K|2|");
@@ -215,4 +216,4 @@ TEST_F(MonostablePage, ATypedResistanceRecomputesTheDurationAndWarning) {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::monostable

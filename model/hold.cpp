@@ -1,4 +1,4 @@
-#include "model/capacitor_search.h"
+#include "model/hold.h"
 
 #include "model/potentiometer.h"
 

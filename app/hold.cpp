@@ -1,0 +1,33 @@
+#include "app/hold.h"
+
+#include <string>
+
+#include "app/resistance_entry.h"
+#include "model/capacitor.h"
+#include "model/hold.h"
+
+namespace quorvel {
+
+double holdRatio(const Window& w, const HoldControls& hold) {
+    return parseCapacitorUf(w.text(hold.previousCapacitor)) /
+           parseCapacitorUf(w.text(hold.capacitorList));
+}
+
+bool holdOutput(Window& w, const HoldControls& hold, double ratio,
+                std::initializer_list<HeldResistor> resistors) {
+    bool accepted = true;
+    for (const HeldResistor& r : resistors) {
+        accepted = accepted && holdAccepts((r.shownK * ratio) / 1000, r.minimum);
+    }
+    if (!accepted) {
+        w.setValue(hold.holdBox, 0);
+        w.setText(hold.holdMessage, kUnableToHold);
+        return false;
+    }
+    for (const HeldResistor& r : resistors) placeResistance(w, (r.shownK * ratio) / 1000, r.pot);
+    const std::string picked = w.text(hold.capacitorList);
+    w.setText(hold.previousCapacitor, picked);
+    return true;
+}
+
+}  // namespace quorvel
