@@ -73,9 +73,21 @@ bool readsAsFiniteNumber(std::string_view word) {
     return std::isfinite(v);
 }
 
-void noteTypedWords(std::string_view text, std::set<std::string, std::less<>>& words) {
-    for (std::string_view word : wordsOf(text)) words.emplace(word);
-}
+// A label that repeats a box's text, whole or with a unit after it.
+struct TextCopy {
+    std::string_view source;
+    std::string_view copy;
+    std::string_view suffix;
+};
+
+// Every label the handlers write with a text the person may have typed: the supply captions of
+// both diagrams, and the previous capacitor each hold rescales from.
+constexpr TextCopy kTextCopies[]{
+    {"Combo12", "Label93", " V"},
+    {"Combo12", "Label94", " V"},
+    {"Combo1", "Label26", ""},
+    {"Combo5", "Label29", ""},
+};
 
 std::string kindName(Kind k) {
     switch (k) {
@@ -158,16 +170,41 @@ void perform(Form& f, const PersonAction& a) {
     }
 }
 
-std::optional<std::string> findUnsoundControl(
-    const Form& f, const std::set<std::string, std::less<>>& typedWords) {
+void TypedTexts::follow(const PersonAction& a, const Form& form) {
+    if (a.kind == Kind::Type) standing_.insert_or_assign(a.control, a.text);
+    settle(form);
+}
+
+void TypedTexts::settle(const Form& form) {
+    const Window& w = form.window();
+    // A copy is taken up only while its box still holds the typed text it repeats; from then on
+    // it stands by itself, since typing into the supply list runs nothing and leaves the captions
+    // with the supply typed before.
+    for (const TextCopy& c : kTextCopies) {
+        const auto source = standing_.find(c.source);
+        if (source == standing_.end() || w.text(c.source) != source->second) continue;
+        const std::string& shown = w.text(c.copy);
+        if (shown.size() == source->second.size() + c.suffix.size() &&
+            shown.starts_with(source->second) && shown.ends_with(c.suffix)) {
+            standing_.insert_or_assign(std::string(c.copy), shown);
+        }
+    }
+    std::erase_if(standing_,
+                  [&w](const auto& entry) { return w.text(entry.first) != entry.second; });
+}
+
+bool TypedTexts::excuses(std::string_view control, std::string_view text) const {
+    const auto it = standing_.find(control);
+    return it != standing_.end() && it->second == text;
+}
+
+std::optional<std::string> findUnsoundControl(const Form& f, const TypedTexts& typed) {
     for (const auto& c : f.window().controls()) {
         const ControlSpec& spec = *c->spec;
-        const std::string where = spec.name + " shows \"" + c->text + "\"";
-        if (c->text != spec.text) {
+        if (c->text != spec.text && !typed.excuses(spec.name, c->text)) {
             for (std::string_view word : wordsOf(c->text)) {
-                if (typedWords.contains(word)) continue;
-                if (isNonNumberWord(word)) return where;
-                if (spec.kind == ControlKind::Label && !readsAsFiniteNumber(word)) return where;
+                if (isNonNumberWord(word) || !readsAsFiniteNumber(word))
+                    return spec.name + " shows \"" + c->text + "\"";
             }
         }
         switch (spec.kind) {
@@ -361,7 +398,7 @@ PersonRun runRandomPerson(std::uint64_t seed, long events, bool keepHistory) {
     Form f;
     f.load();
     RandomPerson person(f, seed);
-    std::set<std::string, std::less<>> typedWords;
+    TypedTexts typed;
     while (run.events < events) {
         for (const PersonAction& a : person.nextGesture()) {
             if (keepHistory) run.history.push_back(a);
@@ -372,8 +409,8 @@ PersonRun runRandomPerson(std::uint64_t seed, long events, bool keepHistory) {
                 run.failure = describe(a) + " threw: " + e.what();
                 return run;
             }
-            if (a.kind == Kind::Type) noteTypedWords(a.text, typedWords);
-            if (auto wrong = findUnsoundControl(f, typedWords)) {
+            typed.follow(a, f);
+            if (auto wrong = findUnsoundControl(f, typed)) {
                 run.failure = "after " + describe(a) + ": " + *wrong;
                 return run;
             }
@@ -386,15 +423,15 @@ PersonRun runRandomPerson(std::uint64_t seed, long events, bool keepHistory) {
 std::optional<std::string> replay(const std::vector<PersonAction>& actions) {
     Form f;
     f.load();
-    std::set<std::string, std::less<>> typedWords;
+    TypedTexts typed;
     for (const PersonAction& a : actions) {
         try {
             perform(f, a);
         } catch (const std::exception& e) {
             return describe(a) + " threw: " + e.what();
         }
-        if (a.kind == Kind::Type) noteTypedWords(a.text, typedWords);
-        if (auto wrong = findUnsoundControl(f, typedWords))
+        typed.follow(a, f);
+        if (auto wrong = findUnsoundControl(f, typed))
             return "after " + describe(a) + ": " + *wrong;
     }
     return std::nullopt;

@@ -6,10 +6,11 @@
 // for anything a sound calculator would never show.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/form.h"
@@ -33,13 +34,34 @@ std::string describe(const PersonAction& action);
 // Delivers the action to the window.
 void perform(Form& form, const PersonAction& action);
 
+// The texts a person typed that may stand in the window now. A box or a list's edit field keeps
+// what was typed into it until code writes it over; the previous capacitor labels copy their list's
+// text and the supply captions copy the supply list's text with " V" after it, and each copy stands
+// until its label is written again. Anywhere else a typed word is no excuse.
+class TypedTexts {
+public:
+    // Follows one delivered action: takes up what it typed and the copies it made, and drops every
+    // typed text or copy that has since been written over.
+    void follow(const PersonAction& action, const Form& form);
+
+    // After every event: takes up the copies it made and drops what it wrote over.
+    void settle(const Form& form);
+
+    // Whether `text`, shown by `control`, is a typed text still standing there.
+    bool excuses(std::string_view control, std::string_view text) const;
+
+private:
+    // Per control, the typed text or copy it may show; an entry goes when the control shows
+    // anything else, so a later write of the same text by code is not excused by an old typing.
+    std::map<std::string, std::string, std::less<>> standing_;
+};
+
 // The first thing the window shows that it never should: an infinity or not-a-number in any
 // text, a number that does not read back as finite, a scroll bar outside 0 to 1000, a bar
 // outside 0 to 100, a check box neither 0 nor 1, a scope line off the number line, or a picture
-// that is none of the window's bitmaps. A word the person typed may stand anywhere: the boxes keep
-// what was typed and some labels repeat it (the previous capacitor, the supply captions).
-std::optional<std::string> findUnsoundControl(const Form& form,
-                                              const std::set<std::string, std::less<>>& typedWords);
+// that is none of the window's bitmaps. Only a typed text standing where it was typed or copied
+// may read as it likes.
+std::optional<std::string> findUnsoundControl(const Form& form, const TypedTexts& typed);
 
 class RandomPerson {
 public:
