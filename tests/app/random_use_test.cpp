@@ -129,7 +129,8 @@ TEST(RandomUseChecks, ExcuseATypedWordOnlyWhereItWasTypedOrCopied) {
             typed.follow(a, f);
         }
         if (c.control) {
-            f.window().control(c.control).text = c.shown;
+            // What a faulty handler might leave; stored, so that no handler runs on it.
+            windowOf(f).store(c.control, c.shown);
             // As after the event whose handler made that write.
             typed.settle(f);
         }
