@@ -12,6 +12,7 @@
 #include "app/ui/image_box.h"
 #include "app/ui/level_bar.h"
 #include "app/ui/line_shape.h"
+#include "app/ui/list_box.h"
 #include "app/ui/picture_box.h"
 #include "app/ui/style.h"
 #include "app/ui/tab_control.h"
@@ -73,7 +74,7 @@ QWidget* makeTextBox(const ControlSpec& spec) {
 }
 
 QWidget* makeComboBox(const ControlSpec& spec) {
-    auto* combo = new QComboBox;
+    auto* combo = new ListBox;
     combo->setStyle(ClassicStyle::instance());
     combo->setEditable(true);
     // The list is fixed, and typing is never completed from it nor added to it.

@@ -1,17 +1,21 @@
 // What a person's hands do to the window beyond a single action: typing while the display
 // ticks, stepping through a list, a double click on a print picture, a click where two controls
-// overlap.
+// overlap, a wheel passing over a list.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QWindow>
+#include <ostream>
 
 #include "tests/ui/window_fixture.h"
 
@@ -36,17 +40,36 @@ protected:
         QApplication::sendEvent(&target, &release);
     }
 
-    // A click at a point of the window, found and delivered the way the platform's are.
-    void clickWindowAt(QPoint at) {
+    // An event at a point of the window, delivered as the platform delivers one: spontaneous,
+    // so Qt finds the widget under it, gives the focus by it and passes it on where ignored.
+    // sendEvent would mark it as the program's own, which Qt neither focuses by nor passes on.
+    void sendToWindow(QEvent& event) {
         QWindow* handle = window_->windowHandle();
         ASSERT_NE(handle, nullptr);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(handle, &event);
+    }
+
+    QPoint centreInWindow(const QWidget& target) const {
+        return target.mapTo(window_.get(), target.rect().center());
+    }
+
+    // A click at a point of the window, found and delivered the way the platform's are.
+    void clickWindowAt(QPoint at) {
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held =
                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, QPointF(at), handle->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                              held, Qt::NoModifier);
-            QApplication::sendEvent(handle, &event);
+            QMouseEvent event(type, QPointF(at), window_->windowHandle()->mapToGlobal(QPointF(at)),
+                              Qt::LeftButton, held, Qt::NoModifier);
+            sendToWindow(event);
         }
+    }
+
+    // One notch of the wheel, towards the person (down the list) for a negative `delta`.
+    void wheelWindowAt(QPoint at, int delta) {
+        QWheelEvent event(QPointF(at), window_->windowHandle()->mapToGlobal(QPointF(at)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        sendToWindow(event);
     }
 };
 
@@ -144,6 +167,56 @@ TEST_F(HandlingTest, AClickWhereAUnitLabelOverlapsItsScrollBarReachesTheScrollBa
     // Above the thumb: the track click pages the wiper up.
     EXPECT_EQ(window_->form().value("Slider1"), 990);
 }
+
+// The wheel over a list on the Astable page while "Hold Output" holds a 2.2 uF design.
+struct WheelCase {
+    const char* list;
+    bool focused;
+    const char* shown;  // the list's text afterwards
+    int held;           // Check1
+    const char* message;
+    int picks;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) {
+    *os << c.list << (c.focused ? " focused" : " unfocused");
+}
+
+class ListWheelTest : public HandlingTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(ListWheelTest, TheWheelPicksOnlyInTheListWithTheFocus) {
+    const WheelCase& c = GetParam();
+    widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+    auto& capacitor = widget<QComboBox>("Combo1");
+    capacitor.lineEdit()->selectAll();
+    typeInto(*capacitor.lineEdit(), QStringLiteral("2.2 uF"));
+    clickOn(widget<QCheckBox>("Check1"));
+    ASSERT_EQ(window_->form().value("Check1"), 1);
+    QApplication::processEvents();
+
+    auto& list = widget<QComboBox>(c.list);
+    // Unfocused, the person is typing Ra and scrolls the page past the list.
+    QWidget& focus = c.focused ? static_cast<QWidget&>(list) : widget<QLineEdit>("Text1");
+    focus.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(focus.hasFocus());
+    int picks = 0;
+    QObject::connect(&list, &QComboBox::activated, [&picks] { ++picks; });
+
+    wheelWindowAt(centreInWindow(list), -120);
+
+    EXPECT_EQ(window_->form().text(c.list), c.shown);
+    EXPECT_EQ(list.currentText(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(window_->form().value("Check1"), c.held);
+    EXPECT_EQ(window_->form().text("Label27"), c.message);
+    EXPECT_EQ(picks, c.picks);
+    EXPECT_TRUE(focus.hasFocus()) << "the wheel moves no focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListWheelTest,
+                         ::testing::Values(WheelCase{"Combo1", false, "2.2 uF", 1, " ", 0},
+                                           WheelCase{"Combo3", false, "100 K", 1, " ", 0},
+                                           WheelCase{"Combo1", true, "4.7 uF", 0, "Unable To Hold",
+                                                     1}));
 
 }  // namespace
 }  // namespace quorvel::ui
