@@ -99,6 +99,10 @@ QWidget* makeScrollBar(const ControlSpec& spec) {
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(spec.value);
+    // Reached by Tab in the page's order and by a click, so a potentiometer can be set from the
+    // keyboard; the wheel works over it without the focus, as before.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setStyle(ClassicStyle::instance());
     return bar;
 }
 
@@ -172,6 +176,26 @@ QWidget* containerOf(const ControlSpec& spec, const ViewWidgets& widgets, QWidge
     return holder;
 }
 
+// A wiper comes in the Tab order right after the list and the box it stands beside, so Tab runs
+// down a potentiometer's column and then to its wiper on both circuit pages, whatever order the
+// design lists them in; the order among the other controls stays the design's.
+void placeWipersInTabOrder(const ViewWidgets& widgets) {
+    for (const auto& [barSpec, bar] : widgets.entries()) {
+        if (barSpec->kind != ControlKind::ScrollBar) continue;
+        const QRect wiper = bar->geometry();
+        QWidget* beside = nullptr;
+        for (const auto& [spec, widget] : widgets.entries()) {
+            if (spec->kind != ControlKind::ComboBox && spec->kind != ControlKind::TextBox) continue;
+            const QRect place = widget->geometry();
+            if (widget->parentWidget() == bar->parentWidget() && place.right() < wiper.left() &&
+                place.top() <= wiper.bottom() && place.bottom() >= wiper.top()) {
+                beside = widget;
+            }
+        }
+        if (beside) QWidget::setTabOrder(beside, bar);
+    }
+}
+
 }  // namespace
 
 ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window) {
@@ -201,6 +225,7 @@ ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window
             widget->setVisible(spec->visible);
         }
     }
+    placeWipersInTabOrder(widgets);
     return widgets;
 }
 

@@ -1,6 +1,6 @@
 // What a person's hands do to the window beyond a single action: typing while the display
 // ticks, stepping through a list, a double click on a print picture, a click where two controls
-// overlap, a wheel passing over a list.
+// overlap, a wheel passing over a list, a potentiometer set from the keyboard.
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
@@ -217,6 +217,66 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListWheelTest,
                                            WheelCase{"Combo3", false, "100 K", 1, " ", 0},
                                            WheelCase{"Combo1", true, "4.7 uF", 0, "Unable To Hold",
                                                      1}));
+
+TEST_F(HandlingTest, AScrollBarReachedByTabMovesByItsKeysAndTheTimesFollow) {
+    // On both circuit pages Tab runs down a potentiometer's list and box, then to its wiper.
+    struct Column {
+        int page;
+        const char* list;
+        const char* box;
+        const char* wiper;
+        const char* next;
+    };
+    for (const Column& c : {Column{0, "Combo2", "Text1", "Slider1", "Combo3"},
+                            Column{1, "Combo4", "Text3", "Slider3", "Combo5"}}) {
+        SCOPED_TRACE(c.wiper);
+        widget<QTabWidget>("SSTab1").setCurrentIndex(c.page);
+        QApplication::processEvents();
+        widget<QComboBox>(c.list).setFocus(Qt::TabFocusReason);
+        for (const char* next : {c.box, c.wiper, c.next}) {
+            key(*QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), window_->controlWidget(next)) << next;
+        }
+        key(*QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), window_->controlWidget(c.wiper));
+    }
+    widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+    QApplication::processEvents();
+    auto& bar = widget<QScrollBar>("Slider1");
+    // A click gives it the focus too.
+    widget<QLineEdit>("Text1").setFocus(Qt::TabFocusReason);
+    clickWindowAt(centreInWindow(bar));
+    EXPECT_EQ(QApplication::focusWidget(), &bar);
+
+    // Both wipers half way: both resistances valid, so the times show.
+    widget<QScrollBar>("Slider2").setValue(500);
+    bar.setValue(500);
+    Form reference;
+    reference.load();
+    reference.moveTo("Slider2", 500);
+
+    struct Step {
+        Qt::Key key;
+        int value;
+    };
+    // 0 is the thumb at the top: Up goes towards it, as the arrow at the top does.
+    const Step steps[] = {{Qt::Key_Up, 499},       {Qt::Key_Down, 500}, {Qt::Key_PageUp, 490},
+                          {Qt::Key_PageDown, 500}, {Qt::Key_Home, 0},   {Qt::Key_End, 1000}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.value);
+        key(bar, step.key);
+        tick("Timer1");
+        reference.moveTo("Slider1", step.value);
+        reference.tick("Timer1");
+        EXPECT_EQ(bar.value(), step.value);
+        EXPECT_EQ(window_->form().value("Slider1"), step.value);
+        // As an arrow or track click would: the shown Ra and the times follow.
+        for (const char* shown : {"Text1", "Label44", "Label51", "Label52", "Label50"}) {
+            EXPECT_EQ(window_->form().text(shown), reference.text(shown)) << shown;
+        }
+        expectWidgetsShowTheControls();
+    }
+}
 
 }  // namespace
 }  // namespace quorvel::ui
