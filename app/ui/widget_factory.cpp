@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtGlobal>
 
+#include "app/ui/blank_wrap_label.h"
 #include "app/ui/check_box.h"
 #include "app/ui/classic_style.h"
 #include "app/ui/image_box.h"
@@ -59,9 +59,7 @@ QString qtext(const std::string& text) {
 }
 
 QWidget* makeLabel(const ControlSpec& spec) {
-    auto* label = new QLabel(qtext(spec.text));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new BlankWrapLabel(qtext(spec.text));
     label->setAlignment(alignmentOf(spec.align) | Qt::AlignTop);
     label->setAutoFillBackground(!spec.transparent);
     return label;
