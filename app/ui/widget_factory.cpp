@@ -2,16 +2,17 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtGlobal>
 
+#include "app/ui/blank_wrap_label.h"
 #include "app/ui/check_box.h"
 #include "app/ui/classic_style.h"
 #include "app/ui/image_box.h"
 #include "app/ui/level_bar.h"
 #include "app/ui/line_shape.h"
+#include "app/ui/list_box.h"
 #include "app/ui/picture_box.h"
 #include "app/ui/style.h"
 #include "app/ui/tab_control.h"
@@ -58,9 +59,7 @@ QString qtext(const std::string& text) {
 }
 
 QWidget* makeLabel(const ControlSpec& spec) {
-    auto* label = new QLabel(qtext(spec.text));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new BlankWrapLabel(qtext(spec.text));
     label->setAlignment(alignmentOf(spec.align) | Qt::AlignTop);
     label->setAutoFillBackground(!spec.transparent);
     return label;
@@ -73,7 +72,7 @@ QWidget* makeTextBox(const ControlSpec& spec) {
 }
 
 QWidget* makeComboBox(const ControlSpec& spec) {
-    auto* combo = new QComboBox;
+    auto* combo = new ListBox;
     combo->setStyle(ClassicStyle::instance());
     combo->setEditable(true);
     // The list is fixed, and typing is never completed from it nor added to it.
@@ -98,6 +97,10 @@ QWidget* makeScrollBar(const ControlSpec& spec) {
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(spec.value);
+    // Reached by Tab in the page's order and by a click, so a potentiometer can be set from the
+    // keyboard; the wheel works over it without the focus, as before.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setStyle(ClassicStyle::instance());
     return bar;
 }
 
@@ -171,6 +174,26 @@ QWidget* containerOf(const ControlSpec& spec, const ViewWidgets& widgets, QWidge
     return holder;
 }
 
+// A wiper comes in the Tab order right after the list and the box it stands beside, so Tab runs
+// down a potentiometer's column and then to its wiper on both circuit pages, whatever order the
+// design lists them in; the order among the other controls stays the design's.
+void placeWipersInTabOrder(const ViewWidgets& widgets) {
+    for (const auto& [barSpec, bar] : widgets.entries()) {
+        if (barSpec->kind != ControlKind::ScrollBar) continue;
+        const QRect wiper = bar->geometry();
+        QWidget* beside = nullptr;
+        for (const auto& [spec, widget] : widgets.entries()) {
+            if (spec->kind != ControlKind::ComboBox && spec->kind != ControlKind::TextBox) continue;
+            const QRect place = widget->geometry();
+            if (widget->parentWidget() == bar->parentWidget() && place.right() < wiper.left() &&
+                place.top() <= wiper.bottom() && place.bottom() >= wiper.top()) {
+                beside = widget;
+            }
+        }
+        if (beside) QWidget::setTabOrder(beside, bar);
+    }
+}
+
 }  // namespace
 
 ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window) {
@@ -200,6 +223,7 @@ ViewWidgets buildWidgets(const std::vector<ControlSpec>& design, QWidget& window
             widget->setVisible(spec->visible);
         }
     }
+    placeWipersInTabOrder(widgets);
     return widgets;
 }
 
