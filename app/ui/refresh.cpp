@@ -30,13 +30,25 @@ void showText(QLineEdit& box, const QString& text) {
     if (box.text() != text) box.setText(text);
 }
 
+// The item a person reads the text as: the item itself, or the one it names without the blanks
+// that pad the list's entries (a design writes "1 M" where the list has "   1 M"); -1 for none.
+int itemShownAs(const QComboBox& combo, const QString& text) {
+    const int exact = combo.findText(text);
+    const QString bare = text.trimmed();
+    if (exact >= 0 || bare.isEmpty()) return exact;
+    for (int item = 0; item < combo.count(); ++item) {
+        if (combo.itemText(item).trimmed() == bare) return item;
+    }
+    return -1;
+}
+
 // The list's current item follows its text, so the arrows, the wheel and the drop-down start
 // from the item shown; a text that is no item selects none.
 void showItem(QComboBox& combo, const QString& text) {
     QLineEdit* edit = combo.lineEdit();
     if (!edit) return;
     const QSignalBlocker editBlocker(edit);
-    const int item = combo.findText(text);
+    const int item = itemShownAs(combo, text);
     if (combo.currentIndex() != item) {
         // Choosing an item rewrites the text field; a person typing there keeps the caret and
         // selection when the text itself stays.

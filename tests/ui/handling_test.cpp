@@ -122,6 +122,15 @@ TEST_F(HandlingTest, TheDownArrowOnAListPicksTheItemAfterTheShownOne) {
     typeInto(*list.lineEdit(), QStringLiteral("150"));
     EXPECT_EQ(list.currentIndex(), -1);
     EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("150"));
+
+    // A design writes "1 M" for the list's "   1 M": the arrow goes on from there, not from the
+    // top of the list, and the text stays as written until the pick.
+    list.lineEdit()->selectAll();
+    typeInto(*list.lineEdit(), QStringLiteral("1 M"));
+    EXPECT_EQ(list.currentIndex(), list.findText(QStringLiteral("   1 M")));
+    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("1 M"));
+    key(list, Qt::Key_Down);
+    EXPECT_EQ(window_->form().text("Combo2"), "2.2 M");
 }
 
 TEST_F(HandlingTest, ADoubleClickOnThePrinterOpensOneDialog) {
