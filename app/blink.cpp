@@ -12,6 +12,10 @@ int advanceBlinkCounter(Window& w, std::string_view counterLabel) {
     return n;
 }
 
+void advanceSimulatedSeconds(Window& w, std::string_view secondsLabel) {
+    w.setText(secondsLabel, formatNumber(parseLeadingNumber(w.text(secondsLabel)) + kTickSeconds));
+}
+
 void onHelpBlinkTick(Window& w) {
     const int n = advanceBlinkCounter(w, "Label98");
     if (blinkMarkShows(n)) w.setText("Label97", kBlinkMark);

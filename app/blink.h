@@ -1,5 +1,6 @@
 #pragma once
-// The blink counters held in hidden labels, and the Help page's demonstration mark.
+// What the 100 ms ticks count in hidden labels (the blink counters and the circuits' simulated
+// seconds), and the Help page's demonstration mark.
 
 #include <string_view>
 
@@ -10,6 +11,13 @@ namespace quorvel {
 // Advances the counter held in `counterLabel` (written back as " 1" to " 9", " 0") and returns
 // its new value, 0 to 9.
 int advanceBlinkCounter(Window& w, std::string_view counterLabel);
+
+// Simulated circuit time per tick, in seconds.
+inline constexpr double kTickSeconds = 0.1;
+
+// Advances the seconds held in `secondsLabel` by one tick. Read back from its text every tick,
+// which keeps 15 significant digits, the count steps in exact tenths however long it runs.
+void advanceSimulatedSeconds(Window& w, std::string_view secondsLabel);
 
 // The tick of the Help page's timer: its mark shows "!" on four ticks of every ten.
 void onHelpBlinkTick(Window& w);

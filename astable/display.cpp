@@ -36,11 +36,8 @@ bool inOnPhase(const Window& w) {
     return numberIn(w, "Label7") == 1;
 }
 
-// As the monostable pulse's count: read back from its text every tick, which keeps 15 significant
-// digits, so it steps in exact tenths.
 void advanceSimulatedTime(Window& w) {
-    const std::string_view count = inOnPhase(w) ? "Label6" : "Label8";
-    w.setText(count, formatNumber(numberIn(w, count) + kTickSeconds));
+    advanceSimulatedSeconds(w, inOnPhase(w) ? "Label6" : "Label8");
 }
 
 void showAstableLed(Window& w, const TickTimes& t) {

@@ -11,8 +11,6 @@
 
 namespace quorvel::astable {
 
-// Simulated time per tick, in seconds.
-inline constexpr double kTickSeconds = 0.1;
 // Shorter phases than this show a black LED: they would flash too fast to see.
 inline constexpr double kLedFlashMinSeconds = 0.1;
 // Shorter phases than this leave the pin-6 bar empty.

@@ -30,12 +30,6 @@ double elapsedSeconds(const Window& w) {
     return parseLeadingNumber(w.text("Label24"));
 }
 
-// The count is read back from its text every tick and the text keeps 15 significant digits, so
-// it steps in exact tenths however long the pulse runs.
-void advanceElapsed(Window& w) {
-    w.setText("Label24", formatNumber(elapsedSeconds(w) + kTickSeconds));
-}
-
 void showLed(Window& w) {
     if (outputIs(w, kOutputOff) && w.text("dig") != "0") {
         w.setText("dig", "0");
@@ -72,7 +66,7 @@ void monostableDisplayTick(Window& w) {
     const double seconds = rawDurationToSeconds(raw, unit);
     const bool valid = meetsResistorMinimums(shownKilohms(w, kPot));
 
-    if (outputIs(w, kOutputOn)) advanceElapsed(w);
+    if (outputIs(w, kOutputOn)) advanceSimulatedSeconds(w, "Label24");
     const double elapsed = elapsedSeconds(w);
     if (raw > 0 && outputIs(w, kOutputOn)) {
         w.setLevel("Bar2", std::min(100 * (elapsed / seconds), 100.0));

@@ -16,9 +16,6 @@ namespace quorvel::monostable {
 inline constexpr std::string_view kOutputOff = "OFF";
 inline constexpr std::string_view kOutputOn = "ON";
 
-// Simulated time per tick, in seconds.
-inline constexpr double kTickSeconds = 0.1;
-
 // Mouse-down on Command1, whichever button.
 void startTrigger(Window& w);
 // Mouse-up on Command1.
