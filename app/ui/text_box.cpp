@@ -155,9 +155,9 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     if (!menu) return;
     if (limitsEdits()) {
         for (QAction* action : menu->actions()) {
-            // The menu's Paste calls QLineEdit's own paste slot; Qt connects it by name.
-            if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-                disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            // The menu's Paste calls QLineEdit's own paste slot, connected by name, so only a
+            // disconnection by name finds it.
+            if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
                 connect(action, &QAction::triggered, this,
                         [this] { pasteWhatFits(QClipboard::Clipboard); });
             }

@@ -72,6 +72,22 @@ DropOutcome dropAtTheEnd(QLineEdit& box, const QString& text,
     return {drop.isAccepted(), drop.dropAction()};
 }
 
+void press(QWidget& target, QKeySequence::StandardKey standard) {
+    const QKeyCombination combination = QKeySequence(standard)[0];
+    QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(&target, &event);
+}
+
+void pressText(QWidget& target, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane comes from one key as its two halves.
+        const qsizetype units = text[i].isHighSurrogate() ? 2 : 1;
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, units));
+        QApplication::sendEvent(&target, &event);
+        i += units - 1;
+    }
+}
+
 // Ra's box on the Astable page. Only key presses are sent, never releases: a release runs Ra's
 // own entry handler, which may write the box, and that is not what these cases are about.
 class TextBoxEditTest : public WindowTest {
@@ -90,22 +106,6 @@ protected:
         typeInto(*pot.lineEdit(), QStringLiteral("-2144"));
         widget<QScrollBar>("Slider1").setValue(100);
         ASSERT_EQ(ra().text(), QStringLiteral("-214.4"));
-    }
-
-    static void press(QWidget& target, QKeySequence::StandardKey standard) {
-        const QKeyCombination combination = QKeySequence(standard)[0];
-        QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
-        QApplication::sendEvent(&target, &event);
-    }
-
-    static void pressText(QWidget& target, const QString& text) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            // A character outside the basic plane comes from one key as its two halves.
-            const qsizetype units = text[i].isHighSurrogate() ? 2 : 1;
-            QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, units));
-            QApplication::sendEvent(&target, &event);
-            i += units - 1;
-        }
     }
 
     static void pasteFromMenu(QLineEdit& box) {
@@ -310,8 +310,10 @@ TEST(TextBoxTest, ADropCutToFitLeavesItsSourceWhole) {
 
 TEST(TextBoxTest, WithoutALimitAnythingFits) {
     TextBox box(QString(), 0);
-    box.insert(QStringLiteral("1234567890"));
-    EXPECT_EQ(box.text(), QStringLiteral("1234567890"));
+    pressText(box, QStringLiteral("1234567890"));
+    QApplication::clipboard()->setText(QStringLiteral("abcdefghij"));
+    press(box, QKeySequence::Paste);
+    EXPECT_EQ(box.text().toStdString(), "1234567890abcdefghij");
 }
 
 }  // namespace
