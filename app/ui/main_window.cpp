@@ -5,7 +5,6 @@
 #include <QScopeGuard>
 
 #include "app/ui/forwarding.h"
-#include "app/ui/printing.h"
 #include "app/ui/refresh.h"
 #include "app/ui/style.h"
 #include "app/ui/twips.h"
@@ -29,7 +28,7 @@ constexpr int kOpenTop = 1470;
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       form_(std::make_unique<Form>()),
-      printAction_([this] { printWindowPicture(*this); }) {
+      printAction_([this] { printer_.askAndPrint(*this); }) {
     registerPictures();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/ui/printing.h"
 #include "app/ui/widget_factory.h"
 
 namespace quorvel::ui {
@@ -48,6 +49,7 @@ private:
     // The widget of every control that has one, found by the control the window reports.
     std::unordered_map<const Control*, QWidget*> widgetOf_;
     std::vector<const Control*> changes_;  // reused, so settling allocates nothing
+    WindowPrinter printer_;                // the person's print choices, kept for the run
     std::function<void()> printAction_;
     bool printing_ = false;
 };

@@ -1,9 +1,13 @@
 #include "app/ui/printing.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
 
@@ -50,14 +54,48 @@ QImage drawnAt(QWidget& window, double scale) {
     return image;
 }
 
+// A PDF file ends with its trailer's end mark; a write cut short by a full disk or a failing
+// device leaves the file without it, or with nothing at all.
+bool isWholePdf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    constexpr qint64 kTail = 32;
+    if (size <= 0 || !file.seek(std::max<qint64>(0, size - kTail))) return false;
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
+
+// The page goes to this file rather than to a printer.
+bool writesAFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 }  // namespace
 
-void printWindowPicture(QWidget& window) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &window);
+WindowPrinter::WindowPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+WindowPrinter::~WindowPrinter() = default;
+
+void WindowPrinter::askAndPrint(QWidget& window) {
+    QPrintDialog dialog(printer_.get(), &window);
     if (dialog.exec() != QDialog::Accepted) return;
     // Drawn now, once the dialog is gone: the page, the values and the display of this moment.
-    printWindowOn(printer, window);
+    printAndTell(window);
+}
+
+bool WindowPrinter::printAndTell(QWidget& window) {
+    bool printed = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        printed = printWindowOn(*printer_, window);
+    }
+    if (printed) return true;
+    const QString failure = printFailureText(*printer_);
+    // The person's choices stay; only the spoiled printer goes, so the next click prints.
+    printer_ = printerWithSettingsOf(*printer_);
+    QMessageBox::warning(&window, window.windowTitle(), failure);
+    return false;
 }
 
 bool printWindowOn(QPrinter& printer, QWidget& window) {
@@ -77,7 +115,44 @@ bool printWindowOn(QPrinter& printer, QWidget& window) {
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) * printerDotsPerDrawnDot),
                       picture);
-    return painter.end();
+    // Qt's PDF writer reports no failed write, neither here nor in the printer's state, so the
+    // file itself is the proof.
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted) {
+        return false;
+    }
+    return !writesAFile(printer) || isWholePdf(printer.outputFileName());
+}
+
+std::unique_ptr<QPrinter> printerWithSettingsOf(const QPrinter& used) {
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // A file name ending in .pdf, or none, chooses the format by itself, so the format follows.
+    fresh->setOutputFileName(used.outputFileName());
+    fresh->setOutputFormat(used.outputFormat());
+    if (used.outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(used.printerName());
+    // The page is checked against the printer's own sizes, so it comes after the printer.
+    fresh->setPageLayout(used.pageLayout());
+    fresh->setResolution(used.resolution());
+    fresh->setFullPage(used.fullPage());
+    fresh->setCopyCount(used.copyCount());
+    fresh->setCollateCopies(used.collateCopies());
+    fresh->setColorMode(used.colorMode());
+    fresh->setDuplex(used.duplex());
+    fresh->setPageOrder(used.pageOrder());
+    fresh->setPaperSource(used.paperSource());
+    fresh->setPrintRange(used.printRange());
+    if (used.fromPage() > 0) fresh->setFromTo(used.fromPage(), used.toPage());
+    fresh->setDocName(used.docName());
+    fresh->setCreator(used.creator());
+    fresh->setPdfVersion(used.pdfVersion());
+    fresh->setFontEmbeddingEnabled(used.fontEmbeddingEnabled());
+    return fresh;
+}
+
+QString printFailureText(const QPrinter& printer) {
+    QString target = writesAFile(printer) ? printer.outputFileName() : printer.printerName();
+    if (target.isEmpty()) target = QStringLiteral("the printer");
+    return QStringLiteral("The window could not be printed to %1.").arg(target);
 }
 
 }  // namespace quorvel::ui

@@ -2,18 +2,48 @@
 // The window's print operation: the window drawn anew onto a printer or into a PDF file, at its
 // own size and as sharp as the printer allows.
 
+#include <QString>
+#include <memory>
+
 class QPrinter;
 class QWidget;
 
 namespace quorvel::ui {
 
-// Asks for a printer (the dialog also offers printing to a PDF file) and prints `window` as it
-// shows once the dialog has closed.
-void printWindowPicture(QWidget& window);
+// The printer a person chose, kept for the whole run as Qt applications keep theirs, so the
+// print dialog opens the next time with the same printer or file, page size and orientation.
+class WindowPrinter {
+public:
+    WindowPrinter();
+    ~WindowPrinter();
+    WindowPrinter(const WindowPrinter&) = delete;
+    WindowPrinter& operator=(const WindowPrinter&) = delete;
+
+    // Asks with the print dialog and prints `window` as it shows once the dialog has closed.
+    void askAndPrint(QWidget& window);
+
+    // Prints `window` on the kept printer without asking; a print that fails is told to the
+    // person in a warning over `window`. False when it failed.
+    bool printAndTell(QWidget& window);
+
+    QPrinter& printer() { return *printer_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
 
 // Prints `window` on one page: at its own size from the top-left corner of the printable area,
-// or smaller, with its proportions kept, on a page that cannot hold it. False when nothing could
-// be printed.
+// or smaller, with its proportions kept, on a page that cannot hold it. False whenever the page
+// was not written: the painter or the printer reported an error, or the PDF file it was to
+// write is missing, empty or cut short.
 bool printWindowOn(QPrinter& printer, QWidget& window);
+
+// A printer with the settings of `used` that has never printed. Qt's printer keeps the first
+// failed write for good and writes nothing more, not even to another file; this one starts
+// clean.
+std::unique_ptr<QPrinter> printerWithSettingsOf(const QPrinter& used);
+
+// What a failed print says, naming the file or the printer it was for.
+QString printFailureText(const QPrinter& printer);
 
 }  // namespace quorvel::ui

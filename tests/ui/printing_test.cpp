@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "tests/ui/pdf_page.h"
 #include "tests/ui/window_fixture.h"
@@ -32,6 +37,41 @@ double meanDifference(const QImage& a, const QImage& b) {
         for (int i = 0; i < x.width() * 3; ++i) sum += std::abs(int(p[i]) - int(q[i]));
     }
     return double(sum) / (double(x.width()) * x.height() * 3);
+}
+
+// The share of a print's pixels, in percent, that come out more than a quarter of the colour
+// range off when the print is shrunk to the screen's size and enlarged back, the better of the
+// two ways Qt enlarges. A print drawn at its resolution has edges that fall between the
+// screen's pixels; a screen grab enlarged has none, so either way brings nearly all of it back.
+double detailFinerThanTheScreen(const QImage& printed, QSize screen) {
+    const QImage print = printed.convertToFormat(QImage::Format_RGB888);
+    const QImage small = print.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double least = 100.0;
+    for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+        const QImage back = small.scaled(print.size(), Qt::IgnoreAspectRatio, mode)
+                                .convertToFormat(QImage::Format_RGB888);
+        long long off = 0;
+        for (int row = 0; row < print.height(); ++row) {
+            const uchar* p = print.constScanLine(row);
+            const uchar* q = back.constScanLine(row);
+            for (int x = 0; x < print.width(); ++x) {
+                int most = 0;
+                for (int c = 0; c < 3; ++c) {
+                    most = std::max(most, std::abs(int(p[3 * x + c]) - int(q[3 * x + c])));
+                }
+                off += most > 64;
+            }
+        }
+        least = std::min(least, 100.0 * double(off) / (double(print.width()) * print.height()));
+    }
+    return least;
+}
+
+// Whether `fileName` holds a PDF page that this reader understands.
+std::optional<PdfPage> pageOf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return readFirstPage(file.readAll());
 }
 
 struct Paper {
@@ -58,9 +98,7 @@ TEST_F(WindowTest, PrintsTheWindowSharplyAtItsOwnSizeOrShrunkToFitThePaper) {
         printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
         ASSERT_TRUE(printWindowOn(printer, *window_));
 
-        QFile file(printer.outputFileName());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const auto page = readFirstPage(file.readAll());
+        const auto page = pageOf(printer.outputFileName());
         ASSERT_TRUE(page.has_value());
         const QSizeF paperPoints = QPageSize(paper.id).size(QPageSize::Point);
         EXPECT_NEAR(page->size.width(), paperPoints.width(), 1.0);
@@ -92,7 +130,70 @@ TEST_F(WindowTest, PrintsTheWindowSharplyAtItsOwnSizeOrShrunkToFitThePaper) {
         const QImage reduced =
             printed.pixels.scaled(onScreen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(meanDifference(reduced, onScreen), 4.0);
+        // Drawn at that resolution, not enlarged from the screen: a print scores about 1.7, a
+        // screen grab enlarged either way 0.06 at most.
+        EXPECT_GT(detailFinerThanTheScreen(printed.pixels, onScreen.size()), 0.5);
     }
+}
+
+// A print that cannot be written says so, and the printer, with the person's choices, prints
+// the next time.
+TEST_F(WindowTest, AFailedPrintSaysSoAndTheNextPrintIsWrittenWhole) {
+    runAstable();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString full = QStringLiteral("/dev/full");  // every write fails: no room left
+    const QPageSize a6(QPageSize::A6);
+
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(full);
+        EXPECT_FALSE(printWindowOn(printer, *window_));
+        // Qt's printer writes nothing more once a write has failed: it must not pass for done.
+        printer.setOutputFileName(dir.filePath(QStringLiteral("same printer.pdf")));
+        if (printWindowOn(printer, *window_)) {
+            EXPECT_TRUE(pageOf(printer.outputFileName()).has_value());
+        }
+    }
+
+    WindowPrinter printing;
+    printing.printer().setOutputFormat(QPrinter::PdfFormat);
+    printing.printer().setPageSize(a6);
+    printing.printer().setPageOrientation(QPageLayout::Landscape);
+    printing.printer().setOutputFileName(full);
+    QString warning;
+    bool busyOverTheWarning = true;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            busyOverTheWarning = QGuiApplication::overrideCursor() != nullptr;
+            box->accept();
+        }
+    });
+    answer.start();
+    EXPECT_FALSE(printing.printAndTell(*window_));
+    answer.stop();
+    EXPECT_EQ(warning.toStdString(), "The window could not be printed to /dev/full.");
+    EXPECT_FALSE(busyOverTheWarning);
+
+    const QString good = dir.filePath(QStringLiteral("window.pdf"));
+    printing.printer().setOutputFileName(good);
+    warning.clear();
+    answer.start();
+    EXPECT_TRUE(printing.printAndTell(*window_));
+    answer.stop();
+    EXPECT_TRUE(warning.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const auto page = pageOf(good);
+    ASSERT_TRUE(page.has_value());
+    ASSERT_EQ(page->pictures.size(), 1u);
+    // Page size and orientation kept through the failure.
+    const QSizeF landscape = a6.size(QPageSize::Point).transposed();
+    EXPECT_NEAR(page->size.width(), landscape.width(), 1.0);
+    EXPECT_NEAR(page->size.height(), landscape.height(), 1.0);
 }
 
 }  // namespace
