@@ -1,10 +1,10 @@
 #include "app/ui/level_bar.h"
 
-#include <qdrawutil.h>
-
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "app/ui/sunken_edge.h"
 
 namespace quorvel::ui {
 
@@ -23,7 +23,7 @@ void LevelBar::setLevel(double level) {
 
 void LevelBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    qDrawShadePanel(&painter, rect(), palette(), true, 1, &palette().brush(QPalette::Window));
+    drawSunkenShadePanel(painter, rect(), palette(), palette().brush(QPalette::Window));
     const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
     if (level_ <= 0 || inner.width() <= 0) return;
     QRectF filled = inner;

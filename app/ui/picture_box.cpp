@@ -1,12 +1,11 @@
 #include "app/ui/picture_box.h"
 
-#include <qdrawutil.h>
-
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "app/ui/sunken_edge.h"
 #include "app/ui/twips.h"
 
 namespace quorvel::ui {
@@ -78,7 +77,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
     if (bordered_) {
         painter.setClipping(false);
-        qDrawWinPanel(&painter, rect(), palette(), true);
+        drawSunkenWinPanel(painter, rect(), palette());
     }
 }
 

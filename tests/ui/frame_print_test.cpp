@@ -1,0 +1,78 @@
+// The sunken edges of the scope and the pin-6 bar as the print draws them: the widgets paint
+// themselves again at a whole multiple of their screen size, and every line of an edge must then
+// cover exactly the band of the screen pixel it covers on screen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+
+#include "tests/ui/window_fixture.h"
+
+namespace quorvel::ui {
+namespace {
+
+constexpr int kScale = 6;  // about what a 600-dpi print draws at
+constexpr int kTolerance = 16;
+
+QImage paintedAt(QWidget& widget, int scale) {
+    QImage image(widget.size() * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    widget.render(&painter);
+    return image;
+}
+
+bool near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= kTolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= kTolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
+}
+
+struct Edge {
+    const char* widget;
+    int pixels;  // how many rings of pixels the edge is deep on screen
+};
+
+TEST_F(WindowTest, PrintsTheScopeAndBarEdgesAsTheScreenShowsThem) {
+    runAstable();
+    // A trace on the scope and a level in the bar, so the edges stand beside what they frame.
+    for (int i = 0; i < 6; ++i) tick("Timer1");
+
+    for (const Edge& edge : {Edge{"Picture5", 2}, Edge{"Bar1", 1}}) {
+        SCOPED_TRACE(edge.widget);
+        QWidget& widget = *window_->controlWidget(edge.widget);
+        const QImage screen = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), widget.size());
+        const QImage enlarged =
+            screen.scaled(screen.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage printed = paintedAt(widget, kScale);
+
+        // The edge's band reaches the widget's very border: a line drawn half a pixel inward
+        // leaves the background there, which shows as a dark hairline outside the frame.
+        const QRect inside = QRect(QPoint(0, 0), widget.size() * kScale)
+                                 .adjusted(edge.pixels * kScale, edge.pixels * kScale,
+                                           -edge.pixels * kScale, -edge.pixels * kScale);
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                if (inside.contains(x, y)) continue;
+                const QRgb want = enlarged.pixel(x, y);
+                const QRgb got = printed.pixel(x, y);
+                if (near(want, got)) continue;
+                if (wrong++ == 0) {
+                    first = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                            QColor(got).name().toStdString() + " where the screen shows " +
+                            QColor(want).name().toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "first " << first;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::ui
