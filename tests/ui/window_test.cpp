@@ -76,12 +76,15 @@ TEST_F(WindowTest, TypedSupplyCountsOnlyAtTheNextToggle) {
 
 TEST_F(WindowTest, TypingKeepsItsPlaceWhileTheWindowRefreshes) {
     // Each keystroke runs the frequency design and a refresh; a refresh that reset the text or
-    // the cursor would scramble the digits.
+    // the cursor would scramble the digits. The last digit goes in first and the others before
+    // it: a caret left at the end of the text would hide a refresh that sends it there.
     auto& box = widget<QLineEdit>("Text6");
     box.setFocus();
-    typeInto(box, QStringLiteral("250"));
+    typeInto(box, QStringLiteral("0"));
+    box.setCursorPosition(0);
+    typeInto(box, QStringLiteral("25"));
     EXPECT_EQ(box.text(), QStringLiteral("250"));
-    EXPECT_EQ(box.cursorPosition(), 3);
+    EXPECT_EQ(box.cursorPosition(), 2);
     EXPECT_EQ(window_->form().text("Text6"), "250");
 }
 
