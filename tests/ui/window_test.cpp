@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "app/ui/image_box.h"
@@ -183,8 +184,13 @@ TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
 
 TEST_F(WindowTest, ChangingTheTabFollowsInTheWindowAndLeavesAPictureOfEachPage) {
     auto& tabs = widget<QTabWidget>("SSTab1");
+    // The pages by caption: the walk below goes only over the pages the widget has, so one it
+    // lacks would be neither visited nor pictured.
+    const char* const captions[] = {"Astable", "Monostable", "Voltage", "Help", "About"};
+    ASSERT_EQ(tabs.count(), static_cast<int>(std::size(captions)));
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(QUORVEL_SHOT_DIR)));
     for (int page = 0; page < tabs.count(); ++page) {
+        EXPECT_EQ(tabs.tabText(page), QString::fromLatin1(captions[page]));
         tabs.setCurrentIndex(page);
         QApplication::processEvents();
         EXPECT_EQ(window_->form().tab("SSTab1"), page);
