@@ -96,7 +96,9 @@ TEST_F(HandlingTest, TypingIntoRaKeepsTheCaretAndTheTextWhileTheDisplayTicks) {
 
     // A longer text from code stays whole and the caret where the person put it.
     writeLongRaText();
-    const QString written = box.text();
+    // From the control, not the box: a box that cut the text would otherwise agree with itself.
+    const QString written = QString::fromStdString(window_->form().text("Text1"));
+    ASSERT_GT(written.size(), 5) << written.toStdString();
     box.setCursorPosition(3);
     for (int i = 0; i < 3; ++i) tick("Timer1");
     EXPECT_EQ(box.text(), written);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "app/ui/image_box.h"
@@ -76,12 +77,15 @@ TEST_F(WindowTest, TypedSupplyCountsOnlyAtTheNextToggle) {
 
 TEST_F(WindowTest, TypingKeepsItsPlaceWhileTheWindowRefreshes) {
     // Each keystroke runs the frequency design and a refresh; a refresh that reset the text or
-    // the cursor would scramble the digits.
+    // the cursor would scramble the digits. The last digit goes in first and the others before
+    // it: a caret left at the end of the text would hide a refresh that sends it there.
     auto& box = widget<QLineEdit>("Text6");
     box.setFocus();
-    typeInto(box, QStringLiteral("250"));
+    typeInto(box, QStringLiteral("0"));
+    box.setCursorPosition(0);
+    typeInto(box, QStringLiteral("25"));
     EXPECT_EQ(box.text(), QStringLiteral("250"));
-    EXPECT_EQ(box.cursorPosition(), 3);
+    EXPECT_EQ(box.cursorPosition(), 2);
     EXPECT_EQ(window_->form().text("Text6"), "250");
 }
 
@@ -180,8 +184,13 @@ TEST_F(WindowTest, EachPrintClickAsksOnceToPrint) {
 
 TEST_F(WindowTest, ChangingTheTabFollowsInTheWindowAndLeavesAPictureOfEachPage) {
     auto& tabs = widget<QTabWidget>("SSTab1");
+    // The pages by caption: the walk below goes only over the pages the widget has, so one it
+    // lacks would be neither visited nor pictured.
+    const char* const captions[] = {"Astable", "Monostable", "Voltage", "Help", "About"};
+    ASSERT_EQ(tabs.count(), static_cast<int>(std::size(captions)));
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(QUORVEL_SHOT_DIR)));
     for (int page = 0; page < tabs.count(); ++page) {
+        EXPECT_EQ(tabs.tabText(page), QString::fromLatin1(captions[page]));
         tabs.setCurrentIndex(page);
         QApplication::processEvents();
         EXPECT_EQ(window_->form().tab("SSTab1"), page);
