@@ -70,6 +70,41 @@ bool writesAFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
+// A printer with the settings of `used` that has never printed. Qt's printer keeps the first
+// failed write for good and writes nothing more, not even to another file; this one starts
+// clean.
+std::unique_ptr<QPrinter> printerWithSettingsOf(const QPrinter& used) {
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // A file name ending in .pdf, or none, chooses the format by itself, so the format follows.
+    fresh->setOutputFileName(used.outputFileName());
+    fresh->setOutputFormat(used.outputFormat());
+    if (used.outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(used.printerName());
+    // The page is checked against the printer's own sizes, so it comes after the printer.
+    fresh->setPageLayout(used.pageLayout());
+    fresh->setResolution(used.resolution());
+    fresh->setFullPage(used.fullPage());
+    fresh->setCopyCount(used.copyCount());
+    fresh->setCollateCopies(used.collateCopies());
+    fresh->setColorMode(used.colorMode());
+    fresh->setDuplex(used.duplex());
+    fresh->setPageOrder(used.pageOrder());
+    fresh->setPaperSource(used.paperSource());
+    fresh->setPrintRange(used.printRange());
+    if (used.fromPage() > 0) fresh->setFromTo(used.fromPage(), used.toPage());
+    fresh->setDocName(used.docName());
+    fresh->setCreator(used.creator());
+    fresh->setPdfVersion(used.pdfVersion());
+    fresh->setFontEmbeddingEnabled(used.fontEmbeddingEnabled());
+    return fresh;
+}
+
+// What a failed print says, naming the file or the printer it was for.
+QString printFailureText(const QPrinter& printer) {
+    QString target = writesAFile(printer) ? printer.outputFileName() : printer.printerName();
+    if (target.isEmpty()) target = QStringLiteral("the printer");
+    return QStringLiteral("The window could not be printed to %1.").arg(target);
+}
+
 }  // namespace
 
 WindowPrinter::WindowPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
@@ -122,37 +157,6 @@ bool printWindowOn(QPrinter& printer, QWidget& window) {
         return false;
     }
     return !writesAFile(printer) || isWholePdf(printer.outputFileName());
-}
-
-std::unique_ptr<QPrinter> printerWithSettingsOf(const QPrinter& used) {
-    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // A file name ending in .pdf, or none, chooses the format by itself, so the format follows.
-    fresh->setOutputFileName(used.outputFileName());
-    fresh->setOutputFormat(used.outputFormat());
-    if (used.outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(used.printerName());
-    // The page is checked against the printer's own sizes, so it comes after the printer.
-    fresh->setPageLayout(used.pageLayout());
-    fresh->setResolution(used.resolution());
-    fresh->setFullPage(used.fullPage());
-    fresh->setCopyCount(used.copyCount());
-    fresh->setCollateCopies(used.collateCopies());
-    fresh->setColorMode(used.colorMode());
-    fresh->setDuplex(used.duplex());
-    fresh->setPageOrder(used.pageOrder());
-    fresh->setPaperSource(used.paperSource());
-    fresh->setPrintRange(used.printRange());
-    if (used.fromPage() > 0) fresh->setFromTo(used.fromPage(), used.toPage());
-    fresh->setDocName(used.docName());
-    fresh->setCreator(used.creator());
-    fresh->setPdfVersion(used.pdfVersion());
-    fresh->setFontEmbeddingEnabled(used.fontEmbeddingEnabled());
-    return fresh;
-}
-
-QString printFailureText(const QPrinter& printer) {
-    QString target = writesAFile(printer) ? printer.outputFileName() : printer.printerName();
-    if (target.isEmpty()) target = QStringLiteral("the printer");
-    return QStringLiteral("The window could not be printed to %1.").arg(target);
 }
 
 }  // namespace quorvel::ui

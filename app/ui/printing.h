@@ -2,7 +2,6 @@
 // The window's print operation: the window drawn anew onto a printer or into a PDF file, at its
 // own size and as sharp as the printer allows.
 
-#include <QString>
 #include <memory>
 
 class QPrinter;
@@ -37,13 +36,5 @@ private:
 // was not written: the painter or the printer reported an error, or the PDF file it was to
 // write is missing, empty or cut short.
 bool printWindowOn(QPrinter& printer, QWidget& window);
-
-// A printer with the settings of `used` that has never printed. Qt's printer keeps the first
-// failed write for good and writes nothing more, not even to another file; this one starts
-// clean.
-std::unique_ptr<QPrinter> printerWithSettingsOf(const QPrinter& used);
-
-// What a failed print says, naming the file or the printer it was for.
-QString printFailureText(const QPrinter& printer);
 
 }  // namespace quorvel::ui

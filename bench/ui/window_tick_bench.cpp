@@ -73,8 +73,7 @@ void runAstable(MainWindow& window) {
     QApplication::processEvents();
 }
 
-// Both times above half a second with a 10 uF capacitor: the LED blinks, the pin-6 bar climbs
-// and falls and the scope slides on every tick.
+// One tick of the running Astable page, with the refresh and the paint of what it changed.
 void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
     MainWindow window;
     showQuietly(window);
