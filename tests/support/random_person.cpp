@@ -1,6 +1,7 @@
 #include "tests/support/random_person.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -66,10 +67,9 @@ bool readsAsFiniteNumber(std::string_view word) {
                         (std::isdigit(static_cast<unsigned char>(w[1])) || w[1] == '.')));
     if (!numeric) return true;
     double v = 0;
-    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    const std::errc ec = std::from_chars(w.data(), w.data() + w.size(), v).ec;
     if (ec == std::errc::result_out_of_range) return false;
     if (ec != std::errc{}) return true;  // "-." and the like: no number at all
-    (void)end;
     return std::isfinite(v);
 }
 
