@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "tests/app/form_access.h"
 
 namespace quorvel {
 namespace {
@@ -16,7 +17,7 @@ static_assert(!std::is_constructible_v<Window, std::vector<ControlSpec>>);
 static_assert(!std::is_constructible_v<Window, const std::vector<ControlSpec>>);
 static_assert(std::is_constructible_v<Window, const std::vector<ControlSpec>&>);
 
-// Controls whose action runs no handler, so only the person's own change can move it.
+// Each action with the handler it raises silenced, so only the person's own change can move it.
 TEST(RevisionTest, APersonsChangeMovesItEvenWhenNoHandlerWritesAnything) {
     const struct {
         const char* control;
@@ -31,7 +32,9 @@ TEST(RevisionTest, APersonsChangeMovesItEvenWhenNoHandlerWritesAnything) {
     for (const auto& [control, raised, act] : actions) {
         Form f;
         f.load();
-        if (f.window().handles(control, raised)) continue;  // its handler's writes would count
+        // Its own handler, silenced: only the person's change is left to move it, and a check
+        // box, whose clicks all have handlers, is tested as well as the rest.
+        windowOf(f).on(control, raised, [] {});
         const std::uint64_t before = f.window().revision();
         act(f);
         EXPECT_GT(f.window().revision(), before) << control;

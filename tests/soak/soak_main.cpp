@@ -1,6 +1,7 @@
 // A long run of the random person: `quorvel_soak SEED [EVENTS]` delivers EVENTS actions (ten
 // million unless given) from consecutive seeds, a fresh window every 100000 events, and prints the
 // rate and the first failing seed and event with the shortest run that still fails.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>

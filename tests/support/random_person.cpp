@@ -1,6 +1,7 @@
 #include "tests/support/random_person.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -66,10 +67,9 @@ bool readsAsFiniteNumber(std::string_view word) {
                         (std::isdigit(static_cast<unsigned char>(w[1])) || w[1] == '.')));
     if (!numeric) return true;
     double v = 0;
-    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    const std::errc ec = std::from_chars(w.data(), w.data() + w.size(), v).ec;
     if (ec == std::errc::result_out_of_range) return false;
     if (ec != std::errc{}) return true;  // "-." and the like: no number at all
-    (void)end;
     return std::isfinite(v);
 }
 
@@ -393,6 +393,22 @@ std::vector<PersonAction> RandomPerson::nextGesture() {
     return g;
 }
 
+namespace {
+
+// Delivers one action and checks the whole window after it: what went wrong, if anything.
+std::optional<std::string> deliverAndCheck(Form& f, TypedTexts& typed, const PersonAction& a) {
+    try {
+        perform(f, a);
+    } catch (const std::exception& e) {
+        return describe(a) + " threw: " + e.what();
+    }
+    typed.follow(a, f);
+    if (auto wrong = findUnsoundControl(f, typed)) return "after " + describe(a) + ": " + *wrong;
+    return std::nullopt;
+}
+
+}  // namespace
+
 PersonRun runRandomPerson(std::uint64_t seed, long events, bool keepHistory) {
     PersonRun run;
     Form f;
@@ -403,17 +419,8 @@ PersonRun runRandomPerson(std::uint64_t seed, long events, bool keepHistory) {
         for (const PersonAction& a : person.nextGesture()) {
             if (keepHistory) run.history.push_back(a);
             ++run.events;
-            try {
-                perform(f, a);
-            } catch (const std::exception& e) {
-                run.failure = describe(a) + " threw: " + e.what();
-                return run;
-            }
-            typed.follow(a, f);
-            if (auto wrong = findUnsoundControl(f, typed)) {
-                run.failure = "after " + describe(a) + ": " + *wrong;
-                return run;
-            }
+            run.failure = deliverAndCheck(f, typed, a);
+            if (run.failure) return run;
             if (run.events >= events) break;
         }
     }
@@ -425,14 +432,7 @@ std::optional<std::string> replay(const std::vector<PersonAction>& actions) {
     f.load();
     TypedTexts typed;
     for (const PersonAction& a : actions) {
-        try {
-            perform(f, a);
-        } catch (const std::exception& e) {
-            return describe(a) + " threw: " + e.what();
-        }
-        typed.follow(a, f);
-        if (auto wrong = findUnsoundControl(f, typed))
-            return "after " + describe(a) + ": " + *wrong;
+        if (auto failure = deliverAndCheck(f, typed, a)) return failure;
     }
     return std::nullopt;
 }
