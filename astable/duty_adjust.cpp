@@ -23,9 +23,8 @@ std::optional<AstableDesign> fitFor(const Window& w, const WantedTimes& t,
                                     const AstableResistors& now, bool& up) {
     if (fitsAstableLimits(w, now)) return AstableDesign{std::nullopt, now};
     SolveMarks marks;
-    std::optional<AstableDesign> fit = searchNearestCapacitor(
-        w, t.on, t.off, now,
-        [&marks](const AstableResistors& r, double rMax) { markFrequencyFailure(r, rMax, marks); });
+    std::optional<AstableDesign> fit =
+        searchNearestCapacitor(w, t.on, t.off, now, markFrequencyFailure, marks);
     if (marks.tooSmall) up = true;
     return fit;
 }
