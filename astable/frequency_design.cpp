@@ -1,7 +1,6 @@
 #include "astable/frequency_design.h"
 
 #include "app/settings.h"
-#include "app/voltage.h"
 #include "astable/capacitor_fit.h"
 #include "model/duration.h"
 #include "model/messages.h"
