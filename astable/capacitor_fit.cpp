@@ -33,7 +33,7 @@ std::optional<AstableResistors> resistorsForCapacitor(double on, double off, dou
 
 std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, double off,
                                                     const AstableResistors& now,
-                                                    const FailureRule& failed) {
+                                                    FailureMarking marking, SolveMarks& marks) {
     const bool needsSmaller = now.ra <= kRaMin || now.rb <= kRbMin;
     AstableResistors found;
     const std::optional<int> index = scanCapacitorSeries(
@@ -45,7 +45,7 @@ std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, 
                 found = r;
                 return true;
             }
-            if (failed) failed(r, rMax);
+            marking(r, rMax, marks);
             return false;
         });
     if (!index) return std::nullopt;
@@ -55,14 +55,6 @@ std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, 
 void writeAstableDesign(Window& w, const AstableDesign& design) {
     writeDesign(w, "Combo1", design.capacitorIndex,
                 {{design.resistors.ra, kRaPot}, {design.resistors.rb, kRbPot}});
-}
-
-bool findNearestCapacitor(Window& w, double on, double off, const AstableResistors& now,
-                          const FailureRule& failed) {
-    const std::optional<AstableDesign> design = searchNearestCapacitor(w, on, off, now, failed);
-    if (!design) return false;
-    writeAstableDesign(w, *design);
-    return true;
 }
 
 void designForTimes(Window& w, double on, double off, double microfarads, FailureMarking marking,
@@ -77,10 +69,11 @@ void designForTimes(Window& w, double on, double off, double microfarads, Failur
         return;
     }
     SolveMarks marks;
-    const auto mark = [&marks, marking](const AstableResistors& r, double rMax) {
-        marking(r, rMax, marks);
-    };
-    if (findNearestCapacitor(w, on, off, *now, mark)) return;
+    if (const std::optional<AstableDesign> fit =
+            searchNearestCapacitor(w, on, off, *now, marking, marks)) {
+        writeAstableDesign(w, *fit);
+        return;
+    }
     switch (marks.failure()) {
         case SolveFailure::VoltageTooLow:
             w.setText(messages.line, kVoltageTooLow);

@@ -3,7 +3,6 @@
 // the search of the capacitor series for one whose resistors are acceptable, and the writing of
 // the chosen design onto the page.
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -46,8 +45,9 @@ struct SolveMarks {
     }
 };
 
-// Told about every series entry the search tries that does not fit, with the R Max read for it.
-using FailureRule = std::function<void(const AstableResistors&, double rMax)>;
+// How a design marks a series entry the search tries that does not fit, given the R Max read for
+// it.
+using FailureMarking = void (*)(const AstableResistors&, double rMax, SolveMarks& marks);
 
 // A design: the series entry when the search chose the capacitor (none when the capacitor in use
 // stays), and the resistors.
@@ -59,21 +59,15 @@ struct AstableDesign {
 // Searches the series for a capacitor whose resistors fit, given the resistors of the capacitor
 // in use: downward from 470 uF (the largest that fits) when one of them is at or below its
 // minimum, so a smaller capacitor is needed; upward from 1 pF (the smallest that fits)
-// otherwise. R Max is read again for every entry. Writes nothing.
+// otherwise. R Max is read again for every entry, and every entry that does not fit is marked
+// into `marks`. Writes nothing.
 std::optional<AstableDesign> searchNearestCapacitor(const Window& w, double on, double off,
                                                     const AstableResistors& now,
-                                                    const FailureRule& failed);
+                                                    FailureMarking marking, SolveMarks& marks);
 
 // Puts a design on the page: the capacitor list only when the search chose it, then Ra's pot and
 // wiper, then Rb's. Each write runs its handler, which recomputes the page.
 void writeAstableDesign(Window& w, const AstableDesign& design);
-
-// searchNearestCapacitor, and on a fit the design written: true. Nothing is written otherwise.
-bool findNearestCapacitor(Window& w, double on, double off, const AstableResistors& now,
-                          const FailureRule& failed);
-
-// How a design marks a series entry that does not fit, given the R Max read for it.
-using FailureMarking = void (*)(const AstableResistors&, double rMax, SolveMarks& marks);
 
 // Where a design reports, and what it says when no capacitor fits for want of a smaller or a
 // larger Ra.

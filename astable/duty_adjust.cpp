@@ -8,7 +8,6 @@
 #include "model/duration.h"
 #include "model/messages.h"
 #include "model/number_text.h"
-#include "model/potentiometer.h"
 
 namespace quorvel::astable {
 
@@ -18,14 +17,16 @@ bool invitesAdjustment(std::string_view caption) {
     return caption == kDutyCycleTooSmall || caption == kDutyCycleTooLarge;
 }
 
-// The capacitor in use when it fits, otherwise the nearest one of the series that does. Every entry
-// tried that fails on the Ra minimum or R Max with Rb in range asks for a larger duty cycle.
+// The capacitor in use when it fits, otherwise the nearest one of the series that does. An entry
+// tried that the frequency design would call too small for its duty asks for a larger duty cycle.
 std::optional<AstableDesign> fitFor(const Window& w, const WantedTimes& t,
                                     const AstableResistors& now, bool& up) {
     if (fitsAstableLimits(w, now)) return AstableDesign{std::nullopt, now};
-    return searchNearestCapacitor(w, t.on, t.off, now, [&up](const AstableResistors& r, double) {
-        if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) up = true;
-    });
+    SolveMarks marks;
+    std::optional<AstableDesign> fit =
+        searchNearestCapacitor(w, t.on, t.off, now, markFrequencyFailure, marks);
+    if (marks.tooSmall) up = true;
+    return fit;
 }
 
 }  // namespace

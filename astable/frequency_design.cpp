@@ -1,7 +1,6 @@
 #include "astable/frequency_design.h"
 
 #include "app/settings.h"
-#include "app/voltage.h"
 #include "astable/capacitor_fit.h"
 #include "model/duration.h"
 #include "model/messages.h"
@@ -13,21 +12,18 @@ namespace quorvel::astable {
 
 namespace {
 
-// An entry whose Rb is within its limits and whose Ra is not too large failed on the Ra minimum or
-// on R Max: a larger duty cycle would give a larger Ra. One that failed on R Max alone wants more
-// supply voltage.
+bool frequencyTooLow(double number, double multiplier) {
+    return multiplier == 1 ? number < kMinFrequencyHz : number < kMinFrequencyNumber;
+}
+
+}  // namespace
+
 void markFrequencyFailure(const AstableResistors& r, double rMax, SolveMarks& marks) {
     if (r.rb > kRbMin && r.ra <= kResistorMax && r.rb <= kResistorMax) {
         marks.tooSmall = true;
         if (r.ra > kRaMin && r.ra + r.rb > rMax) marks.voltageTooLow = true;
     }
 }
-
-bool frequencyTooLow(double number, double multiplier) {
-    return multiplier == 1 ? number < kMinFrequencyHz : number < kMinFrequencyNumber;
-}
-
-}  // namespace
 
 double clampDutyEntry(Window& w, double duty) {
     if (duty <= kMaxDutyPercent) return duty;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/window.h"
+#include "astable/capacitor_fit.h"
 
 namespace quorvel::astable {
 
@@ -28,6 +29,12 @@ struct WantedTimes {
     double on = 0;
     double off = 0;
 };
+
+// How the design marks a series entry that does not fit. An entry whose Rb is within its limits
+// and whose Ra is not too large failed on the Ra minimum or on R Max: a larger duty cycle would
+// give a larger Ra (tooSmall), and the adjustment steps the duty up for it. One that failed on
+// R Max alone wants more supply voltage.
+void markFrequencyFailure(const AstableResistors& r, double rMax, SolveMarks& marks);
 
 // A duty above 99.9 is written back as "99.9", which designs again (nested); the result is the
 // duty to go on with.

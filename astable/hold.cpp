@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/messages.h"
 #include "astable/capacitor_fit.h"
 #include "astable/recalc.h"
 #include "model/capacitor_search.h"
@@ -12,14 +11,6 @@
 #include "model/potentiometer.h"
 
 namespace quorvel::astable {
-
-namespace {
-
-void clearPageMessages(Window& w) {
-    clearMessages(w, {"Label73", "Label69", "Label27"});
-}
-
-}  // namespace
 
 void onCapacitorPicked(Window& w) {
     clearPageMessages(w);

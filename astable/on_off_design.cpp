@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/settings.h"
-#include "app/voltage.h"
 #include "astable/capacitor_fit.h"
 #include "model/duration.h"
 #include "model/messages.h"

@@ -52,8 +52,12 @@ void recalculateAstable(Window& w, AstableSide side) {
     showShownResistance(w, astablePot(side), reading.shownK(side));
 }
 
-void onWiperMoved(Window& w, AstableSide side) {
+void clearPageMessages(Window& w) {
     clearMessages(w, {"Label73", "Label69", "Label27"});
+}
+
+void onWiperMoved(Window& w, AstableSide side) {
+    clearPageMessages(w);
     recalculateAstable(w, side);
 }
 
@@ -67,7 +71,7 @@ void onPotPicked(Window& w, AstableSide side) {
     if (side == AstableSide::Ra) {
         clearMessages(w, {"Label69", "Label27", "Label73"});
     } else {
-        clearMessages(w, {"Label73", "Label69", "Label27"});
+        clearPageMessages(w);
     }
     onPotEdited(w, side);
 }
@@ -81,7 +85,7 @@ void onCapacitorEdited(Window& w) {
 }
 
 void onHoldToggled(Window& w) {
-    clearMessages(w, {"Label73", "Label69", "Label27"});
+    clearPageMessages(w);
 }
 
 }  // namespace quorvel::astable

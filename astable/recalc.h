@@ -51,6 +51,9 @@ void writeAstableWarning(Window& w, AstableSide side, const AstableReading& read
 // warning, unit, shown text and last its box.
 void recalculateAstable(Window& w, AstableSide side);
 
+// Blanks the frequency design's, the times design's and the hold's message lines, in that order.
+void clearPageMessages(Window& w);
+
 // Change and scroll of Slider1 (Ra) or Slider2 (Rb).
 void onWiperMoved(Window& w, AstableSide side);
 // Change of Combo2 (Ra) or Combo3 (Rb): typed text or a code write.

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/form.h"
+#include "astable/frequency_design.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ void BM_FrequencyDesignSearchingTheWholeSeries(benchmark::State& state) {
         alternate = !alternate;
         benchmark::DoNotOptimize(f.text("Label73"));
     }
+    if (f.text("Label73") != quorvel::astable::kDutyCycleTooSmall || f.text("Combo1") != "1 uF") {
+        state.SkipWithError("the search did not fail on every capacitor");
+    }
 }
 BENCHMARK(BM_FrequencyDesignSearchingTheWholeSeries);
 
@@ -66,6 +70,7 @@ void BM_FrequencyDesignWritten(benchmark::State& state) {
         alternate = !alternate;
         benchmark::DoNotOptimize(f.text("Combo1"));
     }
+    if (f.text("Combo1") != "4700 pF") state.SkipWithError("the design did not end at 4700 pF");
 }
 BENCHMARK(BM_FrequencyDesignWritten);
 
@@ -84,6 +89,7 @@ void BM_OnOffDesignWritten(benchmark::State& state) {
         alternate = !alternate;
         benchmark::DoNotOptimize(f.text("Combo1"));
     }
+    if (f.text("Combo1") != "100 pF") state.SkipWithError("the design did not end at 100 pF");
 }
 BENCHMARK(BM_OnOffDesignWritten);
 

@@ -17,6 +17,7 @@ namespace {
 
 using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
+using testing_astable::kStart;
 
 struct Pots {
     const char* raPot;
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AstableDesignPage, SmallestWithoutShownTimesOrWithEqualTimesChangesNothing) {
     windowOf(f).setText("Label73", "msg");
     f.click("Command2");  // nothing shown yet
-    EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
+    EXPECT_EQ(designOf(f), kStart);
     EXPECT_EQ(f.text("Label73"), " ");
 
     setPots(f, {"100 K", 50, " 10 M", 1000});

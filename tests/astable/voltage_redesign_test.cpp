@@ -12,6 +12,7 @@ namespace {
 
 using testing_astable::AstableDesignPage;
 using testing_astable::designOf;
+using testing_astable::kStart;
 
 TEST_F(AstableDesignPage, ToggleToCmosBuildsWhatTheLowSupplyCouldNot) {
     f.pick("Combo12", "4.5");
@@ -32,7 +33,7 @@ TEST_F(AstableDesignPage, ASupplyThatIsStillTooLowSaysSoAgain) {
     f.type("Text5", "3255");
     f.pick("Combo12", "12");
     EXPECT_EQ(f.text("Label69"), "Voltage Too Low");
-    EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
+    EXPECT_EQ(designOf(f), kStart);
 }
 
 TEST_F(AstableDesignPage, AnyOtherMessageIsClearedWithoutARun) {
@@ -44,7 +45,7 @@ TEST_F(AstableDesignPage, AnyOtherMessageIsClearedWithoutARun) {
     windowOf(f).setText("Label69", "ON Time Too Large");
     f.pick("Combo12", "15");
     EXPECT_EQ(f.text("Label69"), " ");
-    EXPECT_EQ(designOf(f), "1 uF | 100 K 0 | 100 K 0");
+    EXPECT_EQ(designOf(f), kStart);
 }
 
 // Times that passed the CMOS minimums are tested again against the bipolar ones, and every
