@@ -21,6 +21,7 @@ void BM_MonostableDisplayTick(benchmark::State& state) {
         f.tick("Timer2");
         benchmark::DoNotOptimize(f.text("Label58"));
     }
+    if (f.text("Label19") != "ON") state.SkipWithError("no pulse ran");
 }
 BENCHMARK(BM_MonostableDisplayTick);
 
@@ -37,6 +38,9 @@ void BM_MonostableOnTimeDesignFullSearch(benchmark::State& state) {
         odd = !odd;
         benchmark::DoNotOptimize(f.text("Label67"));
     }
+    if (f.text("Label67") != "Voltage Too Low") {
+        state.SkipWithError("the search found a capacitor or never ran");
+    }
 }
 BENCHMARK(BM_MonostableOnTimeDesignFullSearch);
 
@@ -50,6 +54,9 @@ void BM_MonostableOnTimeDesignPlaced(benchmark::State& state) {
         f.type("Text7", odd ? "5000" : "5001");
         odd = !odd;
         benchmark::DoNotOptimize(f.value("Slider3"));
+    }
+    if (f.text("Combo5") != "470 uF" || f.value("Slider3") != 967) {
+        state.SkipWithError("the design did not end at 470 uF with the wiper at 967");
     }
 }
 BENCHMARK(BM_MonostableOnTimeDesignPlaced);
@@ -70,6 +77,9 @@ void BM_MonostableLongestPulse(benchmark::State& state) {
             f.tick("Timer2");
             ++ticks;
         }
+    }
+    if (ticks != 51701 * state.iterations()) {
+        state.SkipWithError("a pulse did not run its 51701 ticks");
     }
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks) / state.iterations());
     state.SetItemsProcessed(ticks);

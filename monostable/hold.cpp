@@ -16,7 +16,7 @@ namespace quorvel::monostable {
 
 void onCapacitorPicked(Window& w) {
     clearMessages(w, {"Label67", "Label28"});
-    const bool holding = w.value("Check2") != 0;
+    const bool holding = w.value(kHold.holdBox) != 0;
     const double ratio = holding ? holdRatio(w, kHold) : 0;
     const MonostableReading reading = readMonostable(w, potValue(w, kPot));
     if (holding && holdOutput(w, kHold, ratio, {{reading.shownK, kRaMin, kPot}})) {
@@ -26,8 +26,8 @@ void onCapacitorPicked(Window& w) {
         return;
     }
     writeRawDuration(w, reading);
-    const std::string capacitor = w.text("Combo5");
-    w.setText("Label29", capacitor);
+    const std::string picked = w.text(kHold.capacitorList);
+    w.setText(kHold.previousCapacitor, picked);
 }
 
 void findSmallestCapacitor(Window& w) {
@@ -41,7 +41,7 @@ void findSmallestCapacitor(Window& w) {
             return fitsResistorLimits(megohms, readRMax(w));
         });
     if (!smallest) return;
-    writeDesign(w, "Combo5", smallest, {{megohms, kPot}});
+    writeDesign(w, kHold.capacitorList, smallest, {{megohms, kPot}});
 }
 
 }  // namespace quorvel::monostable

@@ -157,6 +157,8 @@ TEST_F(MonostablePage, NoNumberBeyondTheDoubleRangeShowsInfOrNan) {
     for (const char* capacitor : {"1e308", "9e307", "-1e308"}) {
         f.type("Combo5", capacitor);
         for (int i = 0; i < 10; ++i) f.tick("Timer2");
+        // Counted as a capacitor without a number: a duration of 0, which shows nothing.
+        EXPECT_EQ(f.text("Label21"), "0") << capacitor;
         for (const char* name : {"Label21", "Label58", "Label57"}) {
             EXPECT_EQ(f.text(name).find("inf"), std::string::npos) << capacitor << " " << name;
             EXPECT_EQ(f.text(name).find("nan"), std::string::npos) << capacitor << " " << name;
