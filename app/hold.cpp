@@ -25,9 +25,19 @@ bool holdOutput(Window& w, const HoldControls& hold, double ratio,
         return false;
     }
     for (const HeldResistor& r : resistors) placeResistance(w, (r.shownK * ratio) / 1000, r.pot);
-    const std::string picked = w.text(hold.capacitorList);
-    w.setText(hold.previousCapacitor, picked);
+    rememberCapacitor(w, hold);
     return true;
+}
+
+bool holdOnPick(Window& w, const HoldControls& hold,
+                std::initializer_list<HeldResistor> resistors) {
+    return w.value(hold.holdBox) != 0 && holdOutput(w, hold, holdRatio(w, hold), resistors);
+}
+
+void rememberCapacitor(Window& w, const HoldControls& hold) {
+    // A copy: `text` lends the list's own string while the write runs.
+    const std::string shown = w.text(hold.capacitorList);
+    w.setText(hold.previousCapacitor, shown);
 }
 
 }  // namespace quorvel

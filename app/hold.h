@@ -39,4 +39,13 @@ double holdRatio(const Window& w, const HoldControls& hold);
 bool holdOutput(Window& w, const HoldControls& hold, double ratio,
                 std::initializer_list<HeldResistor> resistors);
 
+// A capacitor just picked, on a page whose messages are blank: with the hold box ticked, the
+// shown resistances rescaled from the previous capacitor as `holdOutput` does. False when the
+// box is not ticked or the hold failed; the page then recomputes its times for the picked
+// capacitor and remembers it.
+bool holdOnPick(Window& w, const HoldControls& hold, std::initializer_list<HeldResistor> resistors);
+
+// The capacitor shown now becomes the one the next hold rescales from.
+void rememberCapacitor(Window& w, const HoldControls& hold);
+
 }  // namespace quorvel

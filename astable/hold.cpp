@@ -14,11 +14,8 @@ namespace quorvel::astable {
 
 void onCapacitorPicked(Window& w) {
     clearPageMessages(w);
-    const bool holding = w.value(kHold.holdBox) != 0;
-    const double ratio = holding ? holdRatio(w, kHold) : 0;
     const AstableReading reading = readAstablePage(w);
-    if (holding &&
-        holdOutput(w, kHold, ratio,
+    if (holdOnPick(w, kHold,
                    {{reading.shownRaK, kRaMin, kRaPot}, {reading.shownRbK, kRbMin, kRbPot}})) {
         // A placement that changes no control runs no handler, and the times would stay those
         // of the previous capacitor text, which may name the same value in another unit.
@@ -26,8 +23,7 @@ void onCapacitorPicked(Window& w) {
         return;
     }
     writeAstableTimes(w, reading);
-    const std::string picked = w.text(kHold.capacitorList);
-    w.setText(kHold.previousCapacitor, picked);
+    rememberCapacitor(w, kHold);
 }
 
 void findSmallestCapacitor(Window& w) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "astable/hold.h"
 #include "model/messages.h"
 #include "model/number_text.h"
 #include "model/potentiometer.h"
@@ -80,8 +81,7 @@ void onCapacitorEdited(Window& w) {
     w.setText("Label27", kNoMessage);
     writeAstableTimes(w, readAstablePage(w));
     // The hold rescales from the capacitor as of the last edit or pick.
-    const std::string capacitor = w.text("Combo1");
-    w.setText("Label26", capacitor);
+    rememberCapacitor(w, kHold);
 }
 
 void onHoldToggled(Window& w) {

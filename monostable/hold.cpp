@@ -16,18 +16,15 @@ namespace quorvel::monostable {
 
 void onCapacitorPicked(Window& w) {
     clearMessages(w, {"Label67", "Label28"});
-    const bool holding = w.value(kHold.holdBox) != 0;
-    const double ratio = holding ? holdRatio(w, kHold) : 0;
     const MonostableReading reading = readMonostable(w, potValue(w, kPot));
-    if (holding && holdOutput(w, kHold, ratio, {{reading.shownK, kRaMin, kPot}})) {
+    if (holdOnPick(w, kHold, {{reading.shownK, kRaMin, kPot}})) {
         // A previous capacitor of the same value in another unit may leave the placement with
         // nothing to change, and then no handler recomputed the duration for the new unit.
         recalculateMonostable(w);
         return;
     }
     writeRawDuration(w, reading);
-    const std::string picked = w.text(kHold.capacitorList);
-    w.setText(kHold.previousCapacitor, picked);
+    rememberCapacitor(w, kHold);
 }
 
 void findSmallestCapacitor(Window& w) {

@@ -7,6 +7,7 @@
 #include "model/number_text.h"
 #include "model/potentiometer.h"
 #include "monostable/duration.h"
+#include "monostable/hold.h"
 
 namespace quorvel::monostable {
 
@@ -68,8 +69,7 @@ void onCapacitorEdited(Window& w) {
     w.setText("Label28", kNoMessage);
     recalculateMonostable(w);
     // The hold rescales from the capacitor as of the last edit or pick.
-    const std::string capacitor = w.text("Combo5");
-    w.setText("Label29", capacitor);
+    rememberCapacitor(w, kHold);
 }
 
 void onHoldToggled(Window& w) {
