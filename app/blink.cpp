@@ -16,10 +16,12 @@ void advanceSimulatedSeconds(Window& w, std::string_view secondsLabel) {
     w.setText(secondsLabel, formatNumber(parseLeadingNumber(w.text(secondsLabel)) + kTickSeconds));
 }
 
+void showBlinkMark(Window& w, std::string_view markLabel, int blinkCount, bool warns) {
+    w.setText(markLabel, warns && blinkMarkShows(blinkCount) ? kBlinkMark : kNoMessage);
+}
+
 void onHelpBlinkTick(Window& w) {
-    const int n = advanceBlinkCounter(w, "Label98");
-    if (blinkMarkShows(n)) w.setText("Label97", kBlinkMark);
-    if (!blinkMarkShows(n)) w.setText("Label97", kNoMessage);
+    showBlinkMark(w, "Label97", advanceBlinkCounter(w, "Label98"), true);
 }
 
 }  // namespace quorvel

@@ -19,6 +19,10 @@ inline constexpr double kTickSeconds = 0.1;
 // which keeps 15 significant digits, the count steps in exact tenths however long it runs.
 void advanceSimulatedSeconds(Window& w, std::string_view secondsLabel);
 
+// A warning mark in `markLabel`: "!" on the blink count's showing ticks while `warns` holds,
+// blank otherwise. Written once a tick, so a mark that stays as it was records no change.
+void showBlinkMark(Window& w, std::string_view markLabel, int blinkCount, bool warns);
+
 // The tick of the Help page's timer: its mark shows "!" on four ticks of every ten.
 void onHelpBlinkTick(Window& w);
 

@@ -124,20 +124,10 @@ void astableDisplayTick(Window& w) {
     drawScopeTrace(w, {duty, frequency.hertz, dutyText, inOnPhase(w), numberIn(w, "Label6"),
                        numberIn(w, "Label8"), t.onS, t.offS});
 
-    w.setText("Label61", kNoMessage);
-    w.setText("Label41", kNoMessage);
     const int n = advanceBlinkCounter(w, "Label85");
-    if (blinkMarkShows(n) && durationTooShort(w, "Label51", "Label53")) {
-        w.setText("Label61", kBlinkMark);
-    }
-    if (blinkMarkShows(n) && durationTooShort(w, "Label52", "Label54")) {
-        w.setText("Label41", kBlinkMark);
-    }
-
-    const double ra = shownMegohms(w, kRaPot);
-    const double rb = shownMegohms(w, kRbPot);
-    w.setText("Label95", kNoMessage);
-    if (blinkMarkShows(n) && ra + rb > readRMax(w)) w.setText("Label95", kBlinkMark);
+    showBlinkMark(w, "Label61", n, durationTooShort(w, "Label51", "Label53"));
+    showBlinkMark(w, "Label41", n, durationTooShort(w, "Label52", "Label54"));
+    showBlinkMark(w, "Label95", n, shownMegohms(w, kRaPot) + shownMegohms(w, kRbPot) > readRMax(w));
 }
 
 }  // namespace quorvel::astable

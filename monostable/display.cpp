@@ -81,15 +81,9 @@ void monostableDisplayTick(Window& w) {
     showDuration(w, raw, unit, "Label58", "Label57");
     showLed(w);
 
-    w.setText("Label65", kNoMessage);
     const int n = advanceBlinkCounter(w, "Label70");
-    if (blinkMarkShows(n) && durationTooShort(w, "Label58", "Label57")) {
-        w.setText("Label65", kBlinkMark);
-    }
-    w.setText("Label96", kNoMessage);
-    if (blinkMarkShows(n) && shownMegohms(w, kPot) > readRMax(w)) {
-        w.setText("Label96", kBlinkMark);
-    }
+    showBlinkMark(w, "Label65", n, durationTooShort(w, "Label58", "Label57"));
+    showBlinkMark(w, "Label96", n, shownMegohms(w, kPot) > readRMax(w));
 }
 
 }  // namespace quorvel::monostable
