@@ -28,7 +28,7 @@ constexpr int kOpenTop = 1470;
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       form_(std::make_unique<Form>()),
-      printAction_([this] { printer_.askAndPrint(*this); }) {
+      printAction_([this] { windowPrinter_.askAndPrint(*this); }) {
     registerPictures();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -49,7 +49,7 @@ private:
     // The widget of every control that has one, found by the control the window reports.
     std::unordered_map<const Control*, QWidget*> widgetOf_;
     std::vector<const Control*> changes_;  // reused, so settling allocates nothing
-    WindowPrinter printer_;                // the person's print choices, kept for the run
+    WindowPrinter windowPrinter_;          // the person's print choices, kept for the run
     std::function<void()> printAction_;
     bool printing_ = false;
 };

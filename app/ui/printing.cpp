@@ -107,13 +107,21 @@ QString printFailureText(const QPrinter& printer) {
 
 }  // namespace
 
-WindowPrinter::WindowPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+WindowPrinter::WindowPrinter() = default;
 
 WindowPrinter::~WindowPrinter() = default;
 
+QPrinter& WindowPrinter::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void WindowPrinter::askAndPrint(QWidget& window) {
-    QPrintDialog dialog(printer_.get(), &window);
-    if (dialog.exec() != QDialog::Accepted) return;
+    {
+        // Gone before the print starts: it holds the printer, which a failed print replaces.
+        QPrintDialog dialog(&printer(), &window);
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
     // Drawn now, once the dialog is gone: the page, the values and the display of this moment.
     printAndTell(window);
 }
@@ -123,7 +131,7 @@ bool WindowPrinter::printAndTell(QWidget& window) {
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        printed = printWindowOn(*printer_, window);
+        printed = printWindowOn(printer(), window);
     }
     if (printed) return true;
     const QString failure = printFailureText(*printer_);

@@ -11,6 +11,8 @@ namespace quorvel::ui {
 
 // The printer a person chose, kept for the whole run as Qt applications keep theirs, so the
 // print dialog opens the next time with the same printer or file, page size and orientation.
+// Made on first use: a printer loads the print-support plugin and its printing system and asks
+// that for the default printer, which a window that never prints should not wait or pay for.
 class WindowPrinter {
 public:
     WindowPrinter();
@@ -25,7 +27,10 @@ public:
     // person in a warning over `window`. False when it failed.
     bool printAndTell(QWidget& window);
 
-    QPrinter& printer() { return *printer_; }
+    // The printer the next print goes to, with the person's choices, for the dialog and for
+    // whoever sets a print up without one. A failed print replaces it with a fresh printer that
+    // carries the same choices, so a reference kept across a print may be left dangling.
+    QPrinter& printer();
 
 private:
     std::unique_ptr<QPrinter> printer_;
