@@ -99,7 +99,8 @@ std::optional<QByteArray> streamBytes(const PdfFile& file, const PdfObject& obje
     return inflated(object.stream, expected);
 }
 
-// An 8-bit RGB picture, the kind a print of the window holds.
+// An 8-bit RGB picture, the kind a print of the window holds, or an 8-bit grey one, as a print
+// in greys holds it; either is handed back in RGB.
 std::optional<QImage> picture(const PdfFile& file, const PdfObject& object) {
     const auto width = PdfFile::integer(file.entry(object.dictionary, "Width"));
     const auto height = PdfFile::integer(file.entry(object.dictionary, "Height"));
@@ -107,13 +108,16 @@ std::optional<QImage> picture(const PdfFile& file, const PdfObject& object) {
     if (PdfFile::integer(file.entry(object.dictionary, "BitsPerComponent")) != 8) {
         return std::nullopt;
     }
-    if (!file.entry(object.dictionary, "ColorSpace").contains("DeviceRGB")) return std::nullopt;
-    const qsizetype rowBytes = qsizetype(*width) * 3;
+    const QByteArray space = file.entry(object.dictionary, "ColorSpace");
+    const bool grey = space.contains("DeviceGray");
+    if (!grey && !space.contains("DeviceRGB")) return std::nullopt;
+    const qsizetype rowBytes = qsizetype(*width) * (grey ? 1 : 3);
     const auto bytes = streamBytes(file, object, rowBytes * *height);
     if (!bytes || bytes->size() < rowBytes * *height) return std::nullopt;
-    return QImage(reinterpret_cast<const uchar*>(bytes->constData()), *width, *height, rowBytes,
-                  QImage::Format_RGB888)
-        .copy();
+    const QImage borrowed(reinterpret_cast<const uchar*>(bytes->constData()), *width, *height,
+                          rowBytes, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    // Both make a picture of its own, before the bytes it borrows are gone.
+    return grey ? borrowed.convertToFormat(QImage::Format_RGB888) : borrowed.copy();
 }
 
 // The pictures a content stream places, with the transformation in force at each: "q" and "Q"

@@ -1,8 +1,8 @@
 #pragma once
 // Reads back the first page of a PDF file as Qt writes it: the page's size and the pictures
-// placed on it, where and how large, with their pixels (8-bit RGB, stored raw or deflated; a
-// JPEG picture is not read). Enough to judge a print without a PDF renderer; text and vector
-// drawing are not read.
+// placed on it, where and how large, with their pixels (8-bit RGB or grey, stored raw or
+// deflated; a JPEG picture is not read). Enough to judge a print without a PDF renderer; text
+// and vector drawing are not read.
 
 #include <QByteArray>
 #include <QImage>

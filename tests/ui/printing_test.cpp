@@ -4,16 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/ui/pdf_page.h"
 #include "tests/ui/window_fixture.h"
@@ -157,11 +168,50 @@ TEST_F(WindowTest, AFailedPrintSaysSoAndTheNextPrintIsWrittenWhole) {
         }
     }
 
+    // The person's choices, each away from what a new printer has. The format and the duplex
+    // are not among them: on a machine with no printer installed a new printer writes PDF
+    // already, and a PDF file holds no duplex.
+    const struct {
+        const char* what;
+        std::function<void(QPrinter&)> choose;
+        std::function<QVariant(const QPrinter&)> read;
+    } choices[] = {
+        {"file", [&](QPrinter& p) { p.setOutputFileName(full); },
+         [](const QPrinter& p) { return QVariant(p.outputFileName()); }},
+        {"page", [&](QPrinter& p) { p.setPageLayout(QPageLayout(a6, QPageLayout::Landscape, {})); },
+         [](const QPrinter& p) { return QVariant::fromValue(p.pageLayout()); }},
+        {"copies", [](QPrinter& p) { p.setCopyCount(3); },
+         [](const QPrinter& p) { return QVariant(p.copyCount()); }},
+        {"collation", [](QPrinter& p) { p.setCollateCopies(false); },
+         [](const QPrinter& p) { return QVariant(p.collateCopies()); }},
+        {"colour", [](QPrinter& p) { p.setColorMode(QPrinter::GrayScale); },
+         [](const QPrinter& p) { return QVariant(p.colorMode()); }},
+        {"resolution", [](QPrinter& p) { p.setResolution(600); },
+         [](const QPrinter& p) { return QVariant(p.resolution()); }},
+        {"full page", [](QPrinter& p) { p.setFullPage(true); },
+         [](const QPrinter& p) { return QVariant(p.fullPage()); }},
+        {"page order", [](QPrinter& p) { p.setPageOrder(QPrinter::LastPageFirst); },
+         [](const QPrinter& p) { return QVariant(p.pageOrder()); }},
+        {"paper source", [](QPrinter& p) { p.setPaperSource(QPrinter::Manual); },
+         [](const QPrinter& p) { return QVariant(p.paperSource()); }},
+        {"document name", [](QPrinter& p) { p.setDocName(QStringLiteral("Quorvel window")); },
+         [](const QPrinter& p) { return QVariant(p.docName()); }},
+        {"creator", [](QPrinter& p) { p.setCreator(QStringLiteral("a designer")); },
+         [](const QPrinter& p) { return QVariant(p.creator()); }},
+        {"PDF version", [](QPrinter& p) { p.setPdfVersion(QPrinter::PdfVersion_1_6); },
+         [](const QPrinter& p) { return QVariant(p.pdfVersion()); }},
+        {"font embedding", [](QPrinter& p) { p.setFontEmbeddingEnabled(false); },
+         [](const QPrinter& p) { return QVariant(p.fontEmbeddingEnabled()); }},
+    };
     WindowPrinter printing;
-    printing.printer().setOutputFormat(QPrinter::PdfFormat);
-    printing.printer().setPageSize(a6);
-    printing.printer().setPageOrientation(QPageLayout::Landscape);
-    printing.printer().setOutputFileName(full);
+    for (const auto& choice : choices) choice.choose(printing.printer());
+    std::vector<QVariant> chosen;
+    const QPrinter untouched(QPrinter::HighResolution);
+    for (const auto& choice : choices) {
+        chosen.push_back(choice.read(printing.printer()));
+        // A choice the printer does not take would pass below whatever the failure did.
+        ASSERT_NE(chosen.back(), choice.read(untouched)) << choice.what;
+    }
     QString warning;
     bool busyOverTheWarning = true;
     QTimer answer;
@@ -178,6 +228,9 @@ TEST_F(WindowTest, AFailedPrintSaysSoAndTheNextPrintIsWrittenWhole) {
     answer.stop();
     EXPECT_EQ(warning.toStdString(), "The window could not be printed to /dev/full.");
     EXPECT_FALSE(busyOverTheWarning);
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        EXPECT_EQ(choices[i].read(printing.printer()), chosen[i]) << choices[i].what;
+    }
 
     const QString good = dir.filePath(QStringLiteral("window.pdf"));
     printing.printer().setOutputFileName(good);
@@ -194,6 +247,164 @@ TEST_F(WindowTest, AFailedPrintSaysSoAndTheNextPrintIsWrittenWhole) {
     const QSizeF landscape = a6.size(QPageSize::Point).transposed();
     EXPECT_NEAR(page->size.width(), landscape.width(), 1.0);
     EXPECT_NEAR(page->size.height(), landscape.height(), 1.0);
+}
+
+// What a print dialog and its page properties showed when they opened.
+struct DialogOpening {
+    std::string fileName;
+    std::string pageSize;
+    bool landscape = false;
+};
+
+// A person at the window's own print dialog, answered by a timer as each modal window comes up:
+// in the dialog they type the file name and open the page properties, where they read what
+// shows and, when asked to, choose A6 across; they answer yes to overwriting a file, and close
+// every warning of the window's, counting it.
+class PrintDialogAnswers {
+public:
+    explicit PrintDialogAnswers(QWidget& window) : window_(window) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+
+    // The next dialog is to print to `fileName`, on A6 across when `chooseA6Across`.
+    void expectDialog(const QString& fileName, bool chooseA6Across) {
+        fileName_ = fileName;
+        chooseA6Across_ = chooseA6Across;
+        step_ = Step::Dialog;
+    }
+
+    bool answered() const { return step_ == Step::Done; }
+    std::vector<DialogOpening> openings;
+    QStringList warnings;
+
+private:
+    enum class Step { Idle, Dialog, Properties, Accept, Done };
+
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box == answering_) return;  // answered already, not yet closed
+            answering_ = box;
+            if (box->parentWidget() == &window_) warnings << box->text();
+            // Queued, as the click on the properties: what a click sets off must not run inside
+            // this timer's call, which Qt does not call again until it returns.
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    box->accept();
+                }
+            });
+            return;
+        }
+        if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (step_ == Step::Dialog) {
+                auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                openings.push_back({fileName->text().toStdString(), {}, false});
+                fileName->setText(fileName_);
+                step_ = Step::Properties;
+                QTimer::singleShot(
+                    0, dialog->findChild<QAbstractButton*>(QStringLiteral("properties")),
+                    &QAbstractButton::click);
+            } else if (step_ == Step::Accept) {
+                step_ = Step::Done;
+                dialog->accept();
+            }
+            return;
+        }
+        auto* sizes = modal->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (sizes && step_ == Step::Properties) {
+            auto* landscape = modal->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            openings.back().pageSize = sizes->currentText().toStdString();
+            openings.back().landscape = landscape->isChecked();
+            if (chooseA6Across_) {
+                sizes->setCurrentIndex(sizes->findText(QStringLiteral("A6")));
+                landscape->click();
+            }
+            step_ = Step::Accept;
+            qobject_cast<QDialog*>(modal)->accept();
+        }
+    }
+
+    QWidget& window_;
+    QTimer timer_;
+    QPointer<QMessageBox> answering_;
+    QString fileName_;
+    bool chooseA6Across_ = false;
+    Step step_ = Step::Idle;
+};
+
+// The window's own print, from the printer picture through the dialog, three times: the
+// person's choices are kept from one dialog to the next, through a print that failed too, and
+// each print is drawn while the busy cursor shows.
+TEST_F(WindowTest, ThePrintDialogKeepsThePersonsChoicesFromOnePrintToTheNext) {
+    window_ = std::make_unique<MainWindow>();  // with its own print action, not the count
+    window_->show();
+    QApplication::processEvents();
+    runAstable();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.pdf"));
+    const QString full = QStringLiteral("/dev/full");  // every write fails: no room left
+    const QString second = dir.filePath(QStringLiteral("second.pdf"));
+
+    int paintsWhileBusy = 0;
+    struct PaintWatch : QObject {
+        int* busy;
+        bool eventFilter(QObject*, QEvent* event) override {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            if (event->type() == QEvent::Paint && cursor && cursor->shape() == Qt::WaitCursor) {
+                ++*busy;
+            }
+            return false;
+        }
+    } watch;
+    watch.busy = &paintsWhileBusy;
+    window_->installEventFilter(&watch);
+
+    PrintDialogAnswers person(*window_);
+    const struct {
+        QString fileName;
+        bool chooseA6Across;
+        int warnings;  // the window's, counted from the start
+    } prints[] = {{first, true, 0}, {full, false, 1}, {second, false, 1}};
+    for (const auto& print : prints) {
+        SCOPED_TRACE(print.fileName.toStdString());
+        paintsWhileBusy = 0;
+        person.expectDialog(print.fileName, print.chooseA6Across);
+        clickOn(*window_->controlWidget("Picture6"));
+        for (int i = 0; i < 200 && !person.answered(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        ASSERT_TRUE(person.answered());
+        QApplication::processEvents();
+        EXPECT_EQ(person.warnings.size(), print.warnings);
+        EXPECT_GT(paintsWhileBusy, 0) << "the window was drawn without the busy cursor";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    ASSERT_EQ(person.openings.size(), 3u);
+    // The second dialog opens on the first print's choices, the third on the failed one's.
+    for (std::size_t i : {1u, 2u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(person.openings[i].fileName, prints[i - 1].fileName.toStdString());
+        EXPECT_EQ(person.openings[i].pageSize, "A6");
+        EXPECT_TRUE(person.openings[i].landscape);
+    }
+    EXPECT_EQ(person.warnings.value(0).toStdString(),
+              "The window could not be printed to /dev/full.");
+    const QSizeF a6Across = QPageSize(QPageSize::A6).size(QPageSize::Point).transposed();
+    for (const QString& written : {first, second}) {
+        SCOPED_TRACE(written.toStdString());
+        const auto page = pageOf(written);
+        ASSERT_TRUE(page.has_value());
+        EXPECT_EQ(page->pictures.size(), 1u);
+        EXPECT_NEAR(page->size.width(), a6Across.width(), 1.0);
+        EXPECT_NEAR(page->size.height(), a6Across.height(), 1.0);
+    }
 }
 
 }  // namespace
