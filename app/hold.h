@@ -39,10 +39,10 @@ double holdRatio(const Window& w, const HoldControls& hold);
 bool holdOutput(Window& w, const HoldControls& hold, double ratio,
                 std::initializer_list<HeldResistor> resistors);
 
-// A capacitor just picked, on a page whose messages are blank: with the hold box ticked, the
-// shown resistances rescaled from the previous capacitor as `holdOutput` does. False when the
-// box is not ticked or the hold failed; the page then recomputes its times for the picked
-// capacitor and remembers it.
+// With the hold box ticked, rescales the shown resistances from the previous capacitor to the
+// one just picked, as `holdOutput` does, and tells whether they were placed. False, having
+// written nothing, when the box is not ticked; false, as `holdOutput` leaves it, when the hold
+// failed.
 bool holdOnPick(Window& w, const HoldControls& hold, std::initializer_list<HeldResistor> resistors);
 
 // The capacitor shown now becomes the one the next hold rescales from.

@@ -1,7 +1,6 @@
 #include "astable/hold.h"
 
 #include <optional>
-#include <string>
 
 #include "astable/capacitor_fit.h"
 #include "astable/recalc.h"

@@ -1,7 +1,5 @@
 #include "astable/recalc.h"
 
-#include <string>
-
 #include "app/messages.h"
 #include "astable/hold.h"
 #include "model/messages.h"
@@ -69,11 +67,7 @@ void onPotEdited(Window& w, AstableSide side) {
 }
 
 void onPotPicked(Window& w, AstableSide side) {
-    if (side == AstableSide::Ra) {
-        clearMessages(w, {"Label69", "Label27", "Label73"});
-    } else {
-        clearPageMessages(w);
-    }
+    clearPageMessages(w);
     onPotEdited(w, side);
 }
 

@@ -1,7 +1,6 @@
 #include "monostable/hold.h"
 
 #include <optional>
-#include <string>
 
 #include "app/design.h"
 #include "app/messages.h"

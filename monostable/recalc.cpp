@@ -1,7 +1,5 @@
 #include "monostable/recalc.h"
 
-#include <string>
-
 #include "app/messages.h"
 #include "model/messages.h"
 #include "model/number_text.h"
