@@ -1,6 +1,8 @@
-// The sunken edges of the scope and the pin-6 bar as the print draws them: the widgets paint
-// themselves again at a whole multiple of their screen size, and every line of an edge must then
-// cover exactly the band of the screen pixel it covers on screen.
+// The sunken edges of the scope and the pin-6 bar as the print draws them. The widgets paint
+// themselves again at the print's scale, which is seldom whole (a 1200-dpi print draws at 6.25
+// times the screen); the test paints at a whole scale, so that every screen pixel maps to whole
+// pixels of the picture, and every line of an edge must then cover exactly the band of the
+// screen pixel it covers on screen.
 #include <gtest/gtest.h>
 
 #include <QImage>
