@@ -1,7 +1,10 @@
 #pragma once
 // Whether a painter draws at the device's own pixels, as a screen of any density draws the
-// widgets, or larger, as the print paints them again.
+// widgets, or larger, as the print paints them again; and a line drawn over the same pixels
+// either way.
 
+#include <QColor>
+#include <QLineF>
 #include <QPainter>
 
 namespace quorvel::ui {
@@ -11,5 +14,9 @@ namespace quorvel::ui {
 // instead, and half of it falls on the neighbouring pixels. Whatever must print over the pixels
 // the screen shows is drawn otherwise when this is false.
 bool paintsAtDevicePixels(const QPainter& painter);
+
+// A line as a one-unit pen draws it at the device's own pixels; painted larger, over the pixels
+// it covers on screen.
+void drawPixelLine(QPainter& painter, const QLineF& line, const QColor& color);
 
 }  // namespace quorvel::ui
