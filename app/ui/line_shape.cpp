@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/ui/device_pixels.h"
+
 namespace quorvel::ui {
 
 LineShape::LineShape(QLine line, QColor color, QWidget* parent) : QWidget(parent), color_(color) {
@@ -15,8 +17,8 @@ LineShape::LineShape(QLine line, QColor color, QWidget* parent) : QWidget(parent
 
 void LineShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(color_, 1));
-    painter.drawLine(local_);
+    // The line spans the widget's box exactly: a pen centred on its edge would print half cut off.
+    drawPixelLine(painter, local_, color_);
 }
 
 }  // namespace quorvel::ui

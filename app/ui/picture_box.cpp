@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "app/ui/device_pixels.h"
 #include "app/ui/sunken_edge.h"
 #include "app/ui/twips.h"
 
@@ -70,8 +71,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
             return QPointF(area.left() + x * sx, area.top() + y * sy);
         };
         for (const ScopeLine& line : lines_) {
-            painter.setPen(QPen(QColor::fromRgb(line.rgb & 0xFFFFFFu), 1.0));
-            painter.drawLine(at(line.x1, line.y1), at(line.x2, line.y2));
+            drawPixelLine(painter, QLineF(at(line.x1, line.y1), at(line.x2, line.y2)),
+                          QColor::fromRgb(line.rgb & 0xFFFFFFu));
         }
     }
 

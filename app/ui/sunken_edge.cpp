@@ -2,9 +2,9 @@
 
 #include <qdrawutil.h>
 
-#include <QPaintDevice>
-#include <QTransform>
 #include <initializer_list>
+
+#include "app/ui/device_pixels.h"
 
 namespace quorvel::ui {
 
@@ -17,20 +17,11 @@ struct Ring {
     QColor bottomRight;
 };
 
-// Qt's panels stroke each ring with a pen one unit wide along lines through the pixels' corners.
-// At the device's own scale, on a screen of any density, the stroke fills the pixels beside
-// those lines. Painted larger, as the print paints the widgets, the stroke is centred on the
-// corner line instead: half of the outer ring falls beyond the widget and is cut off, the other
-// rings stand half a pixel inward, and the outermost half pixel along the bottom and right keeps
-// the widget's background, the scope's black as a hairline outside its frame.
-bool paintsAtDevicePixels(const QPainter& painter) {
-    const QTransform toDevice = painter.deviceTransform();
-    const qreal ratio = painter.device()->devicePixelRatio();
-    return toDevice.type() <= QTransform::TxScale && qFuzzyCompare(toDevice.m11(), ratio) &&
-           qFuzzyCompare(toDevice.m22(), ratio);
-}
-
-// Each ring as whole pixel rectangles, which cover exactly their pixels' bands at any scale.
+// Qt's panels stroke each ring with a one-unit pen. Painted larger, half of the outer ring would
+// fall beyond the widget and be cut off, the other rings would stand half a pixel inward, and
+// the outermost half pixel along the bottom and right would keep the widget's background, the
+// scope's black as a hairline outside its frame. So there each ring is filled as whole pixel
+// rectangles, which cover exactly their pixels' bands at any scale.
 void fillRings(QPainter& painter, QRect rect, std::initializer_list<Ring> rings) {
     for (const Ring& ring : rings) {
         if (rect.width() < 2 || rect.height() < 2) return;

@@ -1,13 +1,20 @@
-// The sunken edges of the scope and the pin-6 bar as the print draws them: the widgets paint
-// themselves again at a whole multiple of their screen size, and every line of an edge must then
-// cover exactly the band of the screen pixel it covers on screen.
+// The sunken edges and the lines as the print draws them. The widgets paint themselves again at
+// the print's scale, which is seldom whole (a 1200-dpi print draws at 6.25 times the screen);
+// these tests paint at a whole scale, so that every screen pixel maps to whole pixels of the
+// picture, and every edge and line must then cover exactly the band of the screen pixels it
+// covers on screen. A dense screen, for its part, must keep showing what Qt draws there.
 #include <gtest/gtest.h>
+#include <qdrawutil.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <cstdlib>
 #include <string>
 
+#include "app/ui/device_pixels.h"
+#include "app/ui/style.h"
+#include "app/ui/sunken_edge.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorvel::ui {
@@ -31,6 +38,42 @@ bool near(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
 }
 
+// No pixel of `got` that `compared` picks may differ from the one `want` shows there.
+template <typename Picks>
+void expectSamePixels(const QImage& want, const QImage& got, Picks compared) {
+    ASSERT_EQ(got.size(), want.size());
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < got.height(); ++y) {
+        for (int x = 0; x < got.width(); ++x) {
+            if (!compared(QPoint(x, y))) continue;
+            if (near(want.pixel(x, y), got.pixel(x, y))) continue;
+            if (wrong++ == 0) {
+                first = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                        QColor(got.pixel(x, y)).name().toStdString() + " where " +
+                        QColor(want.pixel(x, y)).name().toStdString() + " belongs";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first " << first;
+}
+
+// The widget painted at kScale against its screen grab enlarged as many times.
+template <typename Picks>
+void expectPrintedAsOnScreen(QWidget& widget, Picks compared) {
+    const QImage screen = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), widget.size());
+    const QImage enlarged =
+        screen.scaled(screen.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    expectSamePixels(enlarged, paintedAt(widget, kScale), compared);
+}
+
+// The printed pixels inside a border `pixels` deep on screen.
+QRect printedInside(const QWidget& widget, int pixels) {
+    const int inset = pixels * kScale;
+    return QRect(QPoint(0, 0), widget.size() * kScale).adjusted(inset, inset, -inset, -inset);
+}
+
 struct Edge {
     const char* widget;
     int pixels;  // how many rings of pixels the edge is deep on screen
@@ -44,33 +87,88 @@ TEST_F(WindowTest, PrintsTheScopeAndBarEdgesAsTheScreenShowsThem) {
     for (const Edge& edge : {Edge{"Picture5", 2}, Edge{"Bar1", 1}}) {
         SCOPED_TRACE(edge.widget);
         QWidget& widget = *window_->controlWidget(edge.widget);
-        const QImage screen = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(screen.size(), widget.size());
-        const QImage enlarged =
-            screen.scaled(screen.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QImage printed = paintedAt(widget, kScale);
-
         // The edge's band reaches the widget's very border: a line drawn half a pixel inward
         // leaves the background there, which shows as a dark hairline outside the frame.
-        const QRect inside = QRect(QPoint(0, 0), widget.size() * kScale)
-                                 .adjusted(edge.pixels * kScale, edge.pixels * kScale,
-                                           -edge.pixels * kScale, -edge.pixels * kScale);
-        int wrong = 0;
-        std::string first;
-        for (int y = 0; y < printed.height(); ++y) {
-            for (int x = 0; x < printed.width(); ++x) {
-                if (inside.contains(x, y)) continue;
-                const QRgb want = enlarged.pixel(x, y);
-                const QRgb got = printed.pixel(x, y);
-                if (near(want, got)) continue;
-                if (wrong++ == 0) {
-                    first = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
-                            QColor(got).name().toStdString() + " where the screen shows " +
-                            QColor(want).name().toStdString();
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "first " << first;
+        const QRect inside = printedInside(widget, edge.pixels);
+        expectPrintedAsOnScreen(widget, [&](QPoint at) { return !inside.contains(at); });
+    }
+}
+
+using Drawing = void (*)(QPainter&, const QRect&, const QPalette&);
+
+struct Twins {
+    const char* name;
+    Drawing ours;
+    Drawing qts;
+};
+
+// What a screen of twice the density shows of a drawing, over a colour the drawing lacks.
+QImage drawnAtRatio2(Drawing draw) {
+    constexpr qreal kRatio = 2;
+    const QRect panel(0, 0, 40, 30);
+    QImage image(panel.size() * kRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kRatio);
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    draw(painter, panel, classicPalette(QPalette()));
+    return image;
+}
+
+// A dense screen shows what Qt draws at its device pixels, which whole widget pixels do not
+// give there: Qt's win panel draws each ring one device pixel deep, not two, and a line's pen
+// is centred on the line.
+TEST(DenseScreenTest, DrawsTheEdgesAndLinesAsQtDoes) {
+    // Slanting and between the pixels, as a scope's trace may stand.
+    static const QLineF line(3.25, 4.5, 36.5, 21.75);
+    const Twins drawings[] = {
+        {"win panel",
+         [](QPainter& p, const QRect& r, const QPalette& pal) { drawSunkenWinPanel(p, r, pal); },
+         [](QPainter& p, const QRect& r, const QPalette& pal) { qDrawWinPanel(&p, r, pal, true); }},
+        {"shade panel",
+         [](QPainter& p, const QRect& r, const QPalette& pal) {
+             drawSunkenShadePanel(p, r, pal, pal.brush(QPalette::Window));
+         },
+         [](QPainter& p, const QRect& r, const QPalette& pal) {
+             const QBrush fill = pal.brush(QPalette::Window);
+             qDrawShadePanel(&p, r, pal, true, 1, &fill);
+         }},
+        {"line",
+         [](QPainter& p, const QRect&, const QPalette&) { drawPixelLine(p, line, Qt::black); },
+         [](QPainter& p, const QRect&, const QPalette&) {
+             p.setPen(QPen(Qt::black, 1));
+             p.drawLine(line);
+         }},
+    };
+    for (const Twins& twins : drawings) {
+        SCOPED_TRACE(twins.name);
+        expectSamePixels(drawnAtRatio2(twins.qts), drawnAtRatio2(twins.ours),
+                         [](QPoint) { return true; });
+    }
+}
+
+struct Lines {
+    int page;
+    const char* widget;
+    int border;  // the pixels of edge around the lines, left to the test above
+};
+
+TEST_F(WindowTest, PrintsTheLinesAtTheWeightAndPlaceTheScreenShows) {
+    runAstable();
+    // The scope's own units fall between the screen's pixels, and so does the trace.
+    for (int i = 0; i < 6; ++i) tick("Timer1");
+    ASSERT_FALSE(widget<PictureBox>("Picture5").lines().empty());
+
+    // The line controls span their widget's box exactly, so a pen centred on their edge would
+    // lose half its width beyond it.
+    for (const Lines& lines :
+         {Lines{0, "Picture5", 2}, Lines{1, "Line1", 0}, Lines{1, "Line2", 0}, Lines{1, "Line5", 0},
+          Lines{1, "Line13", 0}, Lines{1, "Line14", 0}}) {
+        SCOPED_TRACE(lines.widget);
+        widget<QTabWidget>("SSTab1").setCurrentIndex(lines.page);
+        QApplication::processEvents();
+        QWidget& widget = *window_->controlWidget(lines.widget);
+        const QRect inside = printedInside(widget, lines.border);
+        expectPrintedAsOnScreen(widget, [&](QPoint at) { return inside.contains(at); });
     }
 }
 
