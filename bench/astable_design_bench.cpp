@@ -4,10 +4,12 @@
 
 #include "app/form.h"
 #include "astable/frequency_design.h"
+#include "bench/checks.h"
 
 namespace {
 
 using quorvel::Form;
+using quorvel::bench::holds;
 
 // 4.8 MHz from 99.9 %: 48 whole steps down, one back, ten tenths down; 59 passes, each with a
 // nested frequency design, and the design of 51.9 % written at the end.
@@ -22,10 +24,10 @@ void BM_LongestDutyAdjustment(benchmark::State& state) {
         f.type("Text8", "99.9");  // fails at the OFF floor and invites the click
         state.ResumeTiming();
         f.click("Label73");
-        benchmark::DoNotOptimize(f.text("Text8"));
-    }
-    if (f.text("Text8") != "51.9" || f.text("Combo1") != "2.2 pF") {
-        state.SkipWithError("the adjustment did not end at 51.9 % with 2.2 pF");
+        if (!holds(state, f.text("Text8") == "51.9" && f.text("Combo1") == "2.2 pF",
+                   "the adjustment did not end at 51.9 % with 2.2 pF")) {
+            break;
+        }
     }
 }
 BENCHMARK(BM_LongestDutyAdjustment)->Unit(benchmark::kMicrosecond);
@@ -36,14 +38,16 @@ void BM_FrequencyDesignSearchingTheWholeSeries(benchmark::State& state) {
     f.load();
     f.pick("Combo7", "MHz");
     f.type("Text8", "50.1");
-    bool alternate = false;
+    f.type("Text6", "4.8");
+    quorvel::bench::ChangeLog changes(f);
+    bool alternate = true;
     for (auto _ : state) {
         f.type("Text6", alternate ? "4.80" : "4.8");  // the same number, another text
         alternate = !alternate;
-        benchmark::DoNotOptimize(f.text("Label73"));
-    }
-    if (f.text("Label73") != quorvel::astable::kDutyCycleTooSmall || f.text("Combo1") != "1 uF") {
-        state.SkipWithError("the search did not fail on every capacitor");
+        if (!holds(state, changes.wrote("Label73", quorvel::astable::kDutyCycleTooSmall),
+                   "a run did not search the whole series to its failure")) {
+            break;
+        }
     }
 }
 BENCHMARK(BM_FrequencyDesignSearchingTheWholeSeries);
@@ -68,9 +72,10 @@ void BM_FrequencyDesignWritten(benchmark::State& state) {
         restartFrom1uF(state, f);
         f.type("Text6", alternate ? "1.0" : "1");
         alternate = !alternate;
-        benchmark::DoNotOptimize(f.text("Combo1"));
+        if (!holds(state, f.text("Combo1") == "4700 pF", "the design did not end at 4700 pF")) {
+            break;
+        }
     }
-    if (f.text("Combo1") != "4700 pF") state.SkipWithError("the design did not end at 4700 pF");
 }
 BENCHMARK(BM_FrequencyDesignWritten);
 
@@ -87,9 +92,10 @@ void BM_OnOffDesignWritten(benchmark::State& state) {
         restartFrom1uF(state, f);
         f.type("Text5", alternate ? "0.50" : "0.5");
         alternate = !alternate;
-        benchmark::DoNotOptimize(f.text("Combo1"));
+        if (!holds(state, f.text("Combo1") == "100 pF", "the design did not end at 100 pF")) {
+            break;
+        }
     }
-    if (f.text("Combo1") != "100 pF") state.SkipWithError("the design did not end at 100 pF");
 }
 BENCHMARK(BM_OnOffDesignWritten);
 

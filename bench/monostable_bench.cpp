@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "app/form.h"
+#include "bench/checks.h"
 
 namespace {
 
 using quorvel::Form;
+using quorvel::bench::holds;
 
-// One tick while a pulse runs: elapsed count, bar, read-out, LED and both marks.
+// One tick while a pulse runs: elapsed count, bar, read-out, LED and both marks. The trigger stays
+// down, so the pulse never ends and every tick counts its seconds on.
 void BM_MonostableDisplayTick(benchmark::State& state) {
     Form f;
     f.load();
@@ -17,11 +20,11 @@ void BM_MonostableDisplayTick(benchmark::State& state) {
     f.moveTo("Slider3", 1000);
     f.type("Combo5", "470 uF");
     f.press("Command1");
+    quorvel::bench::TextWatch elapsed(f, "Label24");
     for (auto _ : state) {
         f.tick("Timer2");
-        benchmark::DoNotOptimize(f.text("Label58"));
+        if (!holds(state, elapsed.moved(), "a tick did not count the running pulse on")) break;
     }
-    if (f.text("Label19") != "ON") state.SkipWithError("no pulse ran");
 }
 BENCHMARK(BM_MonostableDisplayTick);
 
@@ -32,14 +35,15 @@ void BM_MonostableOnTimeDesignFullSearch(benchmark::State& state) {
     Form f;
     f.load();
     f.pick("Combo12", "4.5");
+    quorvel::bench::ChangeLog changes(f);
     bool odd = false;
     for (auto _ : state) {
         f.type("Text7", odd ? "5000" : "5001");
         odd = !odd;
-        benchmark::DoNotOptimize(f.text("Label67"));
-    }
-    if (f.text("Label67") != "Voltage Too Low") {
-        state.SkipWithError("the search found a capacitor or never ran");
+        if (!holds(state, changes.wrote("Label67", "Voltage Too Low"),
+                   "a run did not search the whole series to its failure")) {
+            break;
+        }
     }
 }
 BENCHMARK(BM_MonostableOnTimeDesignFullSearch);
@@ -53,16 +57,17 @@ void BM_MonostableOnTimeDesignPlaced(benchmark::State& state) {
         f.type("Combo5", "1 pF");
         f.type("Text7", odd ? "5000" : "5001");
         odd = !odd;
-        benchmark::DoNotOptimize(f.value("Slider3"));
-    }
-    if (f.text("Combo5") != "470 uF" || f.value("Slider3") != 967) {
-        state.SkipWithError("the design did not end at 470 uF with the wiper at 967");
+        if (!holds(state, f.text("Combo5") == "470 uF" && f.value("Slider3") == 967,
+                   "the design did not end at 470 uF with the wiper at 967")) {
+            break;
+        }
     }
 }
 BENCHMARK(BM_MonostableOnTimeDesignPlaced);
 
 // The longest pulse there is, 470 uF at 10 megohms: pressed, released and ticked to its end.
 void BM_MonostableLongestPulse(benchmark::State& state) {
+    constexpr std::int64_t kPulseTicks = 51701;
     Form f;
     f.load();
     f.pick("Combo4", " 10 M");
@@ -73,13 +78,14 @@ void BM_MonostableLongestPulse(benchmark::State& state) {
     for (auto _ : state) {
         f.press("Command1");
         f.release("Command1");
-        while (f.text("Label19") == "ON") {
+        // Bounded, so a pulse that never ends is reported rather than waited for.
+        std::int64_t pulse = 0;
+        while (f.text("Label19") == "ON" && pulse <= kPulseTicks) {
             f.tick("Timer2");
-            ++ticks;
+            ++pulse;
         }
-    }
-    if (ticks != 51701 * state.iterations()) {
-        state.SkipWithError("a pulse did not run its 51701 ticks");
+        ticks += pulse;
+        if (!holds(state, pulse == kPulseTicks, "a pulse did not run its 51701 ticks")) break;
     }
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks) / state.iterations());
     state.SetItemsProcessed(ticks);

@@ -10,9 +10,12 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/printing.h"
+#include "bench/checks.h"
+#include "bench/ui/paint_counter.h"
 
 namespace {
 
+using quorvel::bench::holds;
 using quorvel::ui::MainWindow;
 
 void printIntoPdf(benchmark::State& state, int tab) {
@@ -27,12 +30,22 @@ void printIntoPdf(benchmark::State& state, int tab) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
+    quorvel::bench::PaintCounter counter;
+    qApp->installEventFilter(&counter);
     for (auto _ : state) {
-        if (!quorvel::ui::printWindowOn(printer, window)) {
-            state.SkipWithError("the print failed");
-            return;
+        // The file of the run before goes first, so the one checked is this run's.
+        state.PauseTiming();
+        QFile::remove(printer.outputFileName());
+        const long long paintedBefore = counter.paints;
+        state.ResumeTiming();
+        const bool printed = quorvel::ui::printWindowOn(printer, window);
+        if (!holds(state, printed, "the print failed") ||
+            !holds(state, counter.paints > paintedBefore && QFile::exists(printer.outputFileName()),
+                   "the widgets were not painted into a file")) {
+            break;
         }
     }
+    qApp->removeEventFilter(&counter);
     state.counters["pdf_bytes"] = static_cast<double>(QFile(printer.outputFileName()).size());
     state.counters["printer_dpi"] = printer.resolution();
 }

@@ -5,37 +5,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTimerEvent>
 #include <vector>
 
+#include "app/ui/level_bar.h"
 #include "app/ui/main_window.h"
+#include "bench/checks.h"
+#include "bench/ui/paint_counter.h"
 
 namespace {
 
+using quorvel::bench::holds;
+using quorvel::bench::TextWatch;
 using quorvel::ui::MainWindow;
-
-// Counts what is painted, so a figure shows how much a tick repaints and not only how long.
-class PaintCounter : public QObject {
-public:
-    long long paints = 0;
-    long long pixels = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
-                pixels += static_cast<long long>(r.width()) * r.height();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 template <typename W>
 W* widget(MainWindow& window, const char* name) {
@@ -91,12 +78,18 @@ void BM_AstableTickRefreshAndPaint(benchmark::State& state) {
         paintPending(window);
     }
 
-    PaintCounter counter;
+    quorvel::bench::PaintCounter counter;
+    TextWatch blink(window.form(), "Label85");
     qApp->installEventFilter(&counter);
     for (auto _ : state) {
+        const long long paintedBefore = counter.paints;
         QTimerEvent due(timer->timerId());
         QApplication::sendEvent(timer, &due);
         paintPending(window);
+        if (!holds(state, blink.moved() && counter.paints > paintedBefore,
+                   "a tick did not run or painted nothing")) {
+            break;
+        }
     }
     qApp->removeEventFilter(&counter);
     const auto ticks = static_cast<double>(state.iterations());
@@ -109,7 +102,10 @@ BENCHMARK(BM_AstableTickRefreshAndPaint)->Unit(benchmark::kMicrosecond);
 // it, as the event loop delivers them every 100 ms; nothing is painted.
 class TickRound {
 public:
-    explicit TickRound(MainWindow& window) {
+    explicit TickRound(MainWindow& window)
+        : astable_(window.form(), "Label85"),
+          monostable_(window.form(), "Label70"),
+          help_(window.form(), "Label98") {
         for (const char* name : {"Timer1", "Timer2", "Timer3"}) {
             auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
             if (timer && timer->isActive()) timers_.push_back(timer);
@@ -122,12 +118,25 @@ public:
             QApplication::sendEvent(timer, &due);
         }
     }
+    // Each timer's blink counter moves on every one of its ticks. All three are read, so each
+    // watch starts the next round from what it shows now.
+    bool ticked() {
+        const bool astable = astable_.moved();
+        const bool monostable = monostable_.moved();
+        const bool help = help_.moved();
+        return astable && monostable && help;
+    }
 
 private:
     std::vector<QTimer*> timers_;
+    TextWatch astable_;
+    TextWatch monostable_;
+    TextWatch help_;
 };
 
-void runTickRounds(benchmark::State& state, MainWindow& window) {
+// `viewFollowed` tells after each round whether the view shows what the round changed.
+template <typename ViewFollowed>
+void runTickRounds(benchmark::State& state, MainWindow& window, ViewFollowed viewFollowed) {
     TickRound round(window);
     if (!round.complete()) {
         state.SkipWithError("the three timers are not running");
@@ -135,25 +144,44 @@ void runTickRounds(benchmark::State& state, MainWindow& window) {
     }
     for (int i = 0; i < 20; ++i) round.run();
     paintPending(window);
-    for (auto _ : state) round.run();
+    round.ticked();
+    viewFollowed();
+    for (auto _ : state) {
+        round.run();
+        if (!holds(state, round.ticked(), "a timer's tick did not advance its blink counter") ||
+            !holds(state, viewFollowed(), "the view did not follow the round")) {
+            break;
+        }
+    }
 }
 
-// The window as it opens, on the Voltage page, with nobody touching it.
+// The window as it opens, on the Voltage page, with nobody touching it. All the round shows is
+// the Help page's blinking mark, which changes twice every ten rounds; its label must show what
+// the window holds after each.
 void BM_TickRoundOnStartPage(benchmark::State& state) {
     MainWindow window;
     showQuietly(window);
     QApplication::processEvents();
-    runTickRounds(state, window);
+    const auto* mark = widget<QLabel>(window, "Label97");
+    runTickRounds(state, window, [&window, mark] {
+        return mark->text() == QString::fromStdString(window.form().text("Label97"));
+    });
 }
 BENCHMARK(BM_TickRoundOnStartPage)->Unit(benchmark::kMicrosecond);
 
 // The Astable page shown with times slow enough that the LED, the pin-6 bar and the scope move
-// on every tick.
+// on every tick; the bar's widget must have moved after each round.
 void BM_TickRoundOnAstablePage(benchmark::State& state) {
     MainWindow window;
     showQuietly(window);
     runAstable(window);
-    runTickRounds(state, window);
+    const auto* bar = widget<quorvel::ui::LevelBar>(window, "Bar1");
+    double shown = bar->level();
+    runTickRounds(state, window, [bar, &shown] {
+        const double before = shown;
+        shown = bar->level();
+        return shown != before;
+    });
 }
 BENCHMARK(BM_TickRoundOnAstablePage)->Unit(benchmark::kMicrosecond);
 
@@ -165,11 +193,18 @@ void BM_DragStepOfSlider1(benchmark::State& state) {
     widget<QTabWidget>(window, "SSTab1")->setCurrentIndex(0);
     QApplication::processEvents();
     auto* slider = widget<QScrollBar>(window, "Slider1");
+    const auto* shownRa = widget<QLineEdit>(window, "Text1");
+    QString shown = shownRa->text();
     slider->setSliderDown(true);
     bool up = false;
     for (auto _ : state) {
         slider->setSliderPosition(up ? 400 : 600);
         up = !up;
+        // Ra's box shows 40 K at one end and 60 K at the other.
+        QString now = shownRa->text();
+        const bool moved = now != shown;
+        shown.swap(now);
+        if (!holds(state, moved, "the step did not recalculate Ra's box")) break;
     }
     slider->setSliderDown(false);
 }
