@@ -42,12 +42,7 @@ protected:
     // Ra's list typed far beyond any real potentiometer: the ON time runs to hundreds of digits'
     // worth of exponent and its read-out to more characters than its box holds.
     void showAHugeOnTime() {
-        widget<QTabWidget>("SSTab1").setCurrentIndex(0);
-        widget<QScrollBar>("Slider1").setValue(500);
-        widget<QScrollBar>("Slider2").setValue(500);
-        auto& ra = widget<QComboBox>("Combo2");
-        ra.lineEdit()->selectAll();
-        typeInto(*ra.lineEdit(), QStringLiteral("1e300"));
+        showAstable(500, "Combo2", QStringLiteral("1e300"));
         tick("Timer1");
         QApplication::processEvents();
     }

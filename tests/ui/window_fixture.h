@@ -87,15 +87,18 @@ protected:
         QApplication::sendEvent(timer, &due);
     }
 
-    // The Astable page with both times above half a second: every tick moves the display.
-    void runAstable() {
+    // The Astable page with both wipers at `wiper` and `text` typed over what `list` shows.
+    void showAstable(int wiper, const char* list, const QString& text) {
         widget<QTabWidget>("SSTab1").setCurrentIndex(0);
-        widget<QScrollBar>("Slider1").setValue(1000);
-        widget<QScrollBar>("Slider2").setValue(1000);
-        auto& capacitor = widget<QComboBox>("Combo1");
-        capacitor.lineEdit()->selectAll();
-        typeInto(*capacitor.lineEdit(), QStringLiteral("10 uF"));
+        widget<QScrollBar>("Slider1").setValue(wiper);
+        widget<QScrollBar>("Slider2").setValue(wiper);
+        QLineEdit& box = *widget<QComboBox>(list).lineEdit();
+        box.selectAll();
+        typeInto(box, text);
     }
+
+    // The Astable page with both times above half a second: every tick moves the display.
+    void runAstable() { showAstable(1000, "Combo1", QStringLiteral("10 uF")); }
 
     // Every widget shows what its control holds.
     void expectWidgetsShowTheControls() {
