@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -98,6 +98,25 @@ std::unique_ptr<QPrinter> printerWithSettingsOf(const QPrinter& used) {
     return fresh;
 }
 
+// The wait cursor over the whole application, from its making until end() or the end of its
+// scope, whichever comes first.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { end(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+    void end() {
+        if (!busy_) return;
+        busy_ = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool busy_ = true;
+};
+
 // What a failed print says, naming the file or the printer it was for.
 QString printFailureText(const QPrinter& printer) {
     QString target = writesAFile(printer) ? printer.outputFileName() : printer.printerName();
@@ -118,8 +137,13 @@ QPrinter& WindowPrinter::printer() {
 
 void WindowPrinter::askAndPrint(QWidget& window) {
     {
+        // The printer asks the printing system for its default printer and the dialog for every
+        // printer it has; with a slow print server the click would look dead meanwhile. The
+        // wait ends once the dialog is up, when its event loop runs.
+        BusyCursor busy;
         // Gone before the print starts: it holds the printer, which a failed print replaces.
         QPrintDialog dialog(&printer(), &window);
+        QTimer::singleShot(0, &dialog, [&busy] { busy.end(); });
         if (dialog.exec() != QDialog::Accepted) return;
     }
     // Drawn now, once the dialog is gone: the page, the values and the display of this moment.
@@ -127,16 +151,16 @@ void WindowPrinter::askAndPrint(QWidget& window) {
 }
 
 bool WindowPrinter::printAndTell(QWidget& window) {
+    QPrinter& used = printer();
     bool printed = false;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        printed = printWindowOn(printer(), window);
+        BusyCursor busy;
+        printed = printWindowOn(used, window);
     }
     if (printed) return true;
-    const QString failure = printFailureText(*printer_);
+    const QString failure = printFailureText(used);
     // The person's choices stay; only the spoiled printer goes, so the next click prints.
-    printer_ = printerWithSettingsOf(*printer_);
+    printer_ = printerWithSettingsOf(used);
     QMessageBox::warning(&window, window.windowTitle(), failure);
     return false;
 }

@@ -20,7 +20,8 @@ public:
     WindowPrinter(const WindowPrinter&) = delete;
     WindowPrinter& operator=(const WindowPrinter&) = delete;
 
-    // Asks with the print dialog and prints `window` as it shows once the dialog has closed.
+    // Asks with the print dialog and prints `window` as it shows once the dialog has closed. The
+    // wait cursor shows from the call until the dialog is up.
     void askAndPrint(QWidget& window);
 
     // Prints `window` on the kept printer without asking; a print that fails is told to the

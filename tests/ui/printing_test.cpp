@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -204,9 +206,13 @@ TEST_F(WindowTest, AFailedPrintSaysSoAndTheNextPrintIsWrittenWhole) {
          [](const QPrinter& p) { return QVariant(p.fontEmbeddingEnabled()); }},
     };
     WindowPrinter printing;
+    // Into a file, whatever printer the machine has: a new printer goes to the default printer
+    // where there is one.
+    printing.printer().setOutputFormat(QPrinter::PdfFormat);
     for (const auto& choice : choices) choice.choose(printing.printer());
     std::vector<QVariant> chosen;
-    const QPrinter untouched(QPrinter::HighResolution);
+    QPrinter untouched(QPrinter::HighResolution);
+    untouched.setOutputFormat(QPrinter::PdfFormat);
     for (const auto& choice : choices) {
         chosen.push_back(choice.read(printing.printer()));
         // A choice the printer does not take would pass below whatever the failure did.
@@ -249,24 +255,33 @@ TEST_F(WindowTest, AFailedPrintSaysSoAndTheNextPrintIsWrittenWhole) {
     EXPECT_NEAR(page->size.height(), landscape.height(), 1.0);
 }
 
-// What a print dialog and its page properties showed when they opened.
+// What a print dialog and its page properties showed when they opened, and the wait the person
+// saw: the busy cursor until the dialog was up, none while they chose in it.
 struct DialogOpening {
     std::string fileName;
     std::string pageSize;
     bool landscape = false;
+    bool busyUntilUp = false;
+    bool idleWhileOpen = false;
 };
 
+// Qt's own name for file output in the dialog's list of printers.
+const QString kPrintToFile = QStringLiteral("Print to File (PDF)");
+
 // A person at the window's own print dialog, answered by a timer as each modal window comes up:
-// in the dialog they type the file name and open the page properties, where they read what
-// shows and, when asked to, choose A6 across; they answer yes to overwriting a file, and close
-// every warning of the window's, counting it.
-class PrintDialogAnswers {
+// in the dialog they choose file output, type the file name and open the page properties, where
+// they read what shows and, when asked to, choose A6 across; then they press Print. They answer
+// yes to Qt's questions, such as whether to overwrite a file, and close every warning of the
+// window's; both are kept in the order they came.
+class PrintDialogAnswers : public QObject {
 public:
     explicit PrintDialogAnswers(QWidget& window) : window_(window) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
         timer_.start();
+        qApp->installEventFilter(this);
     }
+    ~PrintDialogAnswers() override { qApp->removeEventFilter(this); }
 
     // The next dialog is to print to `fileName`, on A6 across when `chooseA6Across`.
     void expectDialog(const QString& fileName, bool chooseA6Across) {
@@ -278,9 +293,20 @@ public:
     bool answered() const { return step_ == Step::Done; }
     std::vector<DialogOpening> openings;
     QStringList warnings;
+    QStringList questions;
+    int refusedPrints = 0;  // Print pressed and the dialog stayed
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QPrintDialog*>(watched)) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyAtShow_ = cursor && cursor->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
 
 private:
-    enum class Step { Idle, Dialog, Properties, Accept, Done };
+    enum class Step { Idle, Dialog, Properties, Accept, Printing, Done };
 
     void answer() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -288,9 +314,9 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (box == answering_) return;  // answered already, not yet closed
             answering_ = box;
-            if (box->parentWidget() == &window_) warnings << box->text();
-            // Queued, as the click on the properties: what a click sets off must not run inside
-            // this timer's call, which Qt does not call again until it returns.
+            (box->parentWidget() == &window_ ? warnings : questions) << box->text();
+            // Queued, as every click here: what a click sets off must not run inside this
+            // timer's call, which Qt does not call again until it returns.
             QTimer::singleShot(0, box, [box] {
                 if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
                     yes->click();
@@ -302,16 +328,24 @@ private:
         }
         if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
             if (step_ == Step::Dialog) {
+                auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
                 auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                openings.push_back({fileName->text().toStdString(), {}, false});
+                openings.push_back({});
+                DialogOpening& opening = openings.back();
+                opening.fileName = fileName->text().toStdString();
+                opening.busyUntilUp = busyAtShow_;
+                // Chosen every time: where the machine has a printer, Qt's dialog opens on it
+                // whatever the last print went to. And before the name is typed, since choosing
+                // file output puts a name of its own.
+                printers->setCurrentIndex(printers->findText(kPrintToFile));
                 fileName->setText(fileName_);
                 step_ = Step::Properties;
                 QTimer::singleShot(
                     0, dialog->findChild<QAbstractButton*>(QStringLiteral("properties")),
                     &QAbstractButton::click);
             } else if (step_ == Step::Accept) {
-                step_ = Step::Done;
-                dialog->accept();
+                step_ = Step::Printing;
+                QTimer::singleShot(0, dialog, [this, dialog] { pressPrint(*dialog); });
             }
             return;
         }
@@ -320,6 +354,7 @@ private:
             auto* landscape = modal->findChild<QRadioButton*>(QStringLiteral("landscape"));
             openings.back().pageSize = sizes->currentText().toStdString();
             openings.back().landscape = landscape->isChecked();
+            openings.back().idleWhileOpen = QGuiApplication::overrideCursor() == nullptr;
             if (chooseA6Across_) {
                 sizes->setCurrentIndex(sizes->findText(QStringLiteral("A6")));
                 landscape->click();
@@ -329,17 +364,31 @@ private:
         }
     }
 
+    // The Print button checks the file before the dialog closes and asks what it must; a print it
+    // refuses leaves the dialog up, which is then cancelled so that the test goes on.
+    void pressPrint(QPrintDialog& dialog) {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        if (dialog.isVisible()) {
+            ++refusedPrints;
+            dialog.reject();
+        }
+        step_ = Step::Done;
+    }
+
     QWidget& window_;
     QTimer timer_;
     QPointer<QMessageBox> answering_;
     QString fileName_;
     bool chooseA6Across_ = false;
+    bool busyAtShow_ = false;
     Step step_ = Step::Idle;
 };
 
 // The window's own print, from the printer picture through the dialog, three times: the
-// person's choices are kept from one dialog to the next, through a print that failed too, and
-// each print is drawn while the busy cursor shows.
+// person's choices are kept from one dialog to the next, through a print that failed too, Qt
+// asks before a file is overwritten, and the busy cursor shows until each dialog is up and
+// while each print is drawn.
 TEST_F(WindowTest, ThePrintDialogKeepsThePersonsChoicesFromOnePrintToTheNext) {
     window_ = std::make_unique<MainWindow>();  // with its own print action, not the count
     window_->show();
@@ -350,6 +399,12 @@ TEST_F(WindowTest, ThePrintDialogKeepsThePersonsChoicesFromOnePrintToTheNext) {
     const QString first = dir.filePath(QStringLiteral("first.pdf"));
     const QString full = QStringLiteral("/dev/full");  // every write fails: no room left
     const QString second = dir.filePath(QStringLiteral("second.pdf"));
+    {
+        // An older file of the same name, which the person chooses to overwrite.
+        QFile older(second);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older file");
+    }
 
     int paintsWhileBusy = 0;
     struct PaintWatch : QObject {
@@ -369,8 +424,9 @@ TEST_F(WindowTest, ThePrintDialogKeepsThePersonsChoicesFromOnePrintToTheNext) {
     const struct {
         QString fileName;
         bool chooseA6Across;
-        int warnings;  // the window's, counted from the start
-    } prints[] = {{first, true, 0}, {full, false, 1}, {second, false, 1}};
+        int warnings;   // the window's, counted from the start
+        int questions;  // Qt's, counted from the start
+    } prints[] = {{first, true, 0, 0}, {full, false, 1, 1}, {second, false, 1, 2}};
     for (const auto& print : prints) {
         SCOPED_TRACE(print.fileName.toStdString());
         paintsWhileBusy = 0;
@@ -381,12 +437,18 @@ TEST_F(WindowTest, ThePrintDialogKeepsThePersonsChoicesFromOnePrintToTheNext) {
         }
         ASSERT_TRUE(person.answered());
         QApplication::processEvents();
+        EXPECT_EQ(person.refusedPrints, 0);
         EXPECT_EQ(person.warnings.size(), print.warnings);
+        EXPECT_EQ(person.questions.size(), print.questions);
         EXPECT_GT(paintsWhileBusy, 0) << "the window was drawn without the busy cursor";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 
     ASSERT_EQ(person.openings.size(), 3u);
+    for (const DialogOpening& opening : person.openings) {
+        EXPECT_TRUE(opening.busyUntilUp) << "the click looked dead until the dialog was up";
+        EXPECT_TRUE(opening.idleWhileOpen) << "the busy cursor stayed over the open dialog";
+    }
     // The second dialog opens on the first print's choices, the third on the failed one's.
     for (std::size_t i : {1u, 2u}) {
         SCOPED_TRACE(i);
@@ -396,6 +458,11 @@ TEST_F(WindowTest, ThePrintDialogKeepsThePersonsChoicesFromOnePrintToTheNext) {
     }
     EXPECT_EQ(person.warnings.value(0).toStdString(),
               "The window could not be printed to /dev/full.");
+    for (int i = 0; i < 2; ++i) {
+        const QString& overwritten = i == 0 ? full : second;
+        EXPECT_EQ(person.questions.value(i).toStdString(),
+                  (overwritten + " already exists.\nDo you want to overwrite it?").toStdString());
+    }
     const QSizeF a6Across = QPageSize(QPageSize::A6).size(QPageSize::Point).transposed();
     for (const QString& written : {first, second}) {
         SCOPED_TRACE(written.toStdString());
