@@ -10,14 +10,9 @@
 #include <vector>
 
 #include "app/form.h"
+#include "bench/holds.h"
 
 namespace quorvel::bench {
-
-// Whether `held`; when not, the run is marked failed with `why`, and the loop is to break.
-inline bool holds(benchmark::State& state, bool held, const char* why) {
-    if (!held) state.SkipWithError(why);
-    return held;
-}
 
 // A control the measured path writes anew on every run, such as a tick's blink counter or the
 // seconds of a running pulse: moved() tells whether its text changed since the last reading.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/checks.h"
+#include "bench/holds.h"
 #include "model/number_text.h"
 
 namespace {

@@ -4,19 +4,44 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "app/ui/main_window.h"
 #include "app/ui/printing.h"
-#include "bench/checks.h"
+#include "bench/holds.h"
 #include "bench/ui/paint_counter.h"
+#include "tests/ui/pdf_page.h"
+#include "tests/ui/picture_difference.h"
 
 namespace {
 
 using quorvel::bench::holds;
 using quorvel::ui::MainWindow;
+
+// The most a print, brought back to the screen's size, may differ from the window on the
+// screen, as the tests judge it. The Help page's fine texture comes nearest, at about 3.3; a
+// blank page, or another page of the window, lies at 8 or more.
+constexpr double kMostMeanDifference = 4.0;
+
+// What the printed file is short of, or nothing when its page holds the window as `onScreen`
+// shows it. A print that paints nothing, or the wrong page, still writes a whole file, and
+// faster: only its picture tells.
+const char* shortcomingOfPrint(const QString& fileName, const QImage& onScreen) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return "no file was written";
+    const auto page = quorvel::ui::readFirstPage(file.readAll());
+    if (!page) return "the file holds no page that can be read";
+    if (page->pictures.size() != 1) return "the page does not hold one picture of the window";
+    const QImage reduced = page->pictures.front().pixels.scaled(
+        onScreen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (quorvel::ui::meanDifference(reduced, onScreen) >= kMostMeanDifference) {
+        return "the printed picture is not the window as it shows";
+    }
+    return nullptr;
+}
 
 void printIntoPdf(benchmark::State& state, int tab) {
     MainWindow window;
@@ -24,6 +49,7 @@ void printIntoPdf(benchmark::State& state, int tab) {
     window.show();
     qobject_cast<QTabWidget*>(window.controlWidget("SSTab1"))->setCurrentIndex(tab);
     QApplication::processEvents();
+    const QImage onScreen = window.grab().toImage();
 
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
@@ -39,11 +65,18 @@ void printIntoPdf(benchmark::State& state, int tab) {
         const long long paintedBefore = counter.paints;
         state.ResumeTiming();
         const bool printed = quorvel::ui::printWindowOn(printer, window);
-        if (!holds(state, printed, "the print failed") ||
-            !holds(state, counter.paints > paintedBefore && QFile::exists(printer.outputFileName()),
-                   "the widgets were not painted into a file")) {
-            break;
+        // Reading the page back is no part of a print, so it stays out of the figure.
+        state.PauseTiming();
+        const char* shortcoming = nullptr;
+        if (!printed) {
+            shortcoming = "the print failed";
+        } else if (counter.paints <= paintedBefore) {
+            shortcoming = "the widgets were not painted";
+        } else {
+            shortcoming = shortcomingOfPrint(printer.outputFileName(), onScreen);
         }
+        state.ResumeTiming();
+        if (!holds(state, shortcoming == nullptr, shortcoming)) break;
     }
     qApp->removeEventFilter(&counter);
     state.counters["pdf_bytes"] = static_cast<double>(QFile(printer.outputFileName()).size());

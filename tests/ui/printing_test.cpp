@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tests/ui/pdf_page.h"
+#include "tests/ui/picture_difference.h"
 #include "tests/ui/window_fixture.h"
 
 namespace quorvel::ui {
@@ -38,19 +39,6 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPointsPerInch = 72.0;
 // The window's design size, 7635 x 6630 twips.
 constexpr QSizeF kWindowPoints(7635 / kTwipsPerPoint, 6630 / kTwipsPerPoint);
-
-// Mean difference of the colour channels, 0 to 255, of two pictures of one size.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB888);
-    const QImage y = b.convertToFormat(QImage::Format_RGB888);
-    long long sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const uchar* p = x.constScanLine(row);
-        const uchar* q = y.constScanLine(row);
-        for (int i = 0; i < x.width() * 3; ++i) sum += std::abs(int(p[i]) - int(q[i]));
-    }
-    return double(sum) / (double(x.width()) * x.height() * 3);
-}
 
 // The share of a print's pixels, in percent, that come out more than a quarter of the colour
 // range off when the print is shrunk to the screen's size and enlarged back, the better of the
