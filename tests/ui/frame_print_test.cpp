@@ -119,7 +119,7 @@ QImage drawnAtRatio2(Drawing draw) {
 // give there: Qt's win panel draws each ring one device pixel deep, not two, and a line's pen
 // is centred on the line.
 TEST(DenseScreenTest, DrawsTheEdgesAndLinesAsQtDoes) {
-    // Slanting and between the pixels, as a scope's trace may stand.
+    // Slanting and between the pixels, where anything but Qt's own pen would show.
     static const QLineF line(3.25, 4.5, 36.5, 21.75);
     const Twins drawings[] = {
         {"win panel",
