@@ -15,8 +15,10 @@ namespace quorvel::ui {
 // the screen shows is drawn otherwise when this is false.
 bool paintsAtDevicePixels(const QPainter& painter);
 
-// A line as a one-unit pen draws it at the device's own pixels; painted larger, over the pixels
-// it covers on screen.
+// A line as a one-unit pen draws it at the device's own pixels. Painted larger, a level or
+// upright line fills exactly the whole screen pixels that pen fills at one device pixel a unit,
+// which may be none for the shortest; a slanting line is drawn one screen pixel wide between the
+// middles of the pixels that hold its ends, within a pixel of the screen's steps.
 void drawPixelLine(QPainter& painter, const QLineF& line, const QColor& color);
 
 }  // namespace quorvel::ui

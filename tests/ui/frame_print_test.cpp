@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/ui/device_pixels.h"
 #include "app/ui/style.h"
@@ -118,7 +119,7 @@ QImage drawnAtRatio2(Drawing draw) {
 // give there: Qt's win panel draws each ring one device pixel deep, not two, and a line's pen
 // is centred on the line.
 TEST(DenseScreenTest, DrawsTheEdgesAndLinesAsQtDoes) {
-    // Slanting and between the pixels, as a scope's trace may stand.
+    // Slanting and between the pixels, where anything but Qt's own pen would show.
     static const QLineF line(3.25, 4.5, 36.5, 21.75);
     const Twins drawings[] = {
         {"win panel",
@@ -146,6 +147,69 @@ TEST(DenseScreenTest, DrawsTheEdgesAndLinesAsQtDoes) {
     }
 }
 
+// A line drawn black on white at `scale`, through `draw`.
+template <typename Draw>
+QImage lineDrawnAt(int scale, Draw draw) {
+    QImage image(QSize(8, 8) * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    draw(painter);
+    return image;
+}
+
+// The scope's stretches shrink without end as the duty cycle nears either end, and Qt draws the
+// shortest lines by rules of their own: ends at one point, ends within a 64th of a pixel, ends
+// astride a pixel's edge. Every level and upright line here, from a pixel's corner to just
+// beside an edge or a 64th, must print over exactly the pixels Qt's pen fills on screen.
+TEST(ShortLineTest, PrintsThePixelsQtDrawsOnScreen) {
+    std::vector<qreal> starts;
+    for (int sixteenth = 0; sixteenth < 16; ++sixteenth) starts.push_back(sixteenth / 16.0);
+    for (const qreal beside : {1e-6, 1e-3}) {
+        for (const qreal edge : {1.0 / 64, 0.5, 1.0}) {
+            starts.push_back(edge - beside);
+            starts.push_back(edge + beside - 1);
+        }
+    }
+    const qreal lengths[] = {0,    1e-13, 1e-6, 0.005, 0.015, 1.0 / 64, 0.02, 0.235,
+                             0.49, 0.5,   0.75, 1,     1.25,  1.5,      2};
+    int wrong = 0;
+    std::string first;
+    for (const bool upright : {false, true}) {
+        for (const qreal across : {0.0, 0.5, 0.97}) {
+            for (const qreal start : starts) {
+                for (const qreal length : lengths) {
+                    for (const qreal way : {-1.0, 1.0}) {
+                        const qreal from = 3 + start;
+                        const qreal to = from + way * length;
+                        const QLineF line = upright ? QLineF(3 + across, from, 3 + across, to)
+                                                    : QLineF(from, 3 + across, to, 3 + across);
+                        const QImage screen = lineDrawnAt(1, [&](QPainter& p) {
+                            p.setPen(QPen(Qt::black, 1));
+                            p.drawLine(line);
+                        });
+                        const QImage printed = lineDrawnAt(
+                            kScale, [&](QPainter& p) { drawPixelLine(p, line, Qt::black); });
+                        if (printed == screen.scaled(printed.size(), Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation)) {
+                            continue;
+                        }
+                        if (wrong++ == 0) {
+                            first = QStringLiteral("(%1, %2) to (%3, %4)")
+                                        .arg(line.x1(), 0, 'g', 17)
+                                        .arg(line.y1(), 0, 'g', 17)
+                                        .arg(line.x2(), 0, 'g', 17)
+                                        .arg(line.y2(), 0, 'g', 17)
+                                        .toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "lines printed otherwise than the screen shows them, first " << first;
+}
+
 struct Lines {
     int page;
     const char* widget;
@@ -170,6 +234,25 @@ TEST_F(WindowTest, PrintsTheLinesAtTheWeightAndPlaceTheScreenShows) {
         const QRect inside = printedInside(widget, lines.border);
         expectPrintedAsOnScreen(widget, [&](QPoint at) { return inside.contains(at); });
     }
+}
+
+// Ra far above Rb leaves the LOW stretch of each period under one screen pixel: at a duty
+// cycle of 99.53 % it is a quarter of one.
+TEST_F(WindowTest, PrintsTheScopeTraceAsTheScreenShowsItAtAHighDuty) {
+    widget<QTabWidget>("SSTab1").setCurrentIndex(0);
+    pickFromList("Combo2", QStringLiteral(" 10 M"));
+    pickFromList("Combo3", QStringLiteral("  47 K"));
+    for (const char* wiper : {"Slider1", "Slider2"}) {
+        auto& bar = widget<QScrollBar>(wiper);
+        bar.setValue(bar.maximum());
+    }
+    pickFromList("Combo1", QStringLiteral("1 uF"));
+    for (int i = 0; i < 6; ++i) tick("Timer1");
+    ASSERT_EQ(labelText("Label47"), QStringLiteral("99.53"));
+
+    QWidget& scope = *window_->controlWidget("Picture5");
+    const QRect inside = printedInside(scope, 2);
+    expectPrintedAsOnScreen(scope, [&](QPoint at) { return inside.contains(at); });
 }
 
 }  // namespace
