@@ -322,6 +322,7 @@ private:
                 DialogOpening& opening = openings.back();
                 opening.fileName = fileName->text().toStdString();
                 opening.busyUntilUp = busyAtShow_;
+                busyAtShow_ = false;  // so that a dialog that never showed cannot pass for one
                 // Chosen every time: where the machine has a printer, Qt's dialog opens on it
                 // whatever the last print went to. And before the name is typed, since choosing
                 // file output puts a name of its own.
